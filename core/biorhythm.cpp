@@ -1,0 +1,58 @@
+#include "core/biorhythm.h"
+
+#include <cmath>
+
+namespace ondrix {
+
+std::int32_t DayNumber(DateSerial birthDate, DateSerial date)
+{
+    return DayDifference(birthDate, date);
+}
+
+double CycleSine(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    // Truncating remainder: before birth the position is negative, and the sine's
+    // periodicity continues the curve through the birth date.
+    const std::int32_t position = dayNumber % cycle.Period;
+    const double angle = (CyclePi * static_cast<double>(2 * position)) / cycle.Period;
+    return std::sin(angle);
+}
+
+double ChartY(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    return 15.0 - cycle.Amplitude * CycleSine(dayNumber, cycle);
+}
+
+double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    return 100.0 * CycleSine(dayNumber, cycle);
+}
+
+std::string PercentText(double percent)
+{
+    // A tiny negative value rounds to a plain 0 here, so the emotional position -14
+    // shows the crucial-day mark like position 14.
+    const long rounded = std::lround(percent);
+    std::string digits = std::to_string(rounded < 0 ? -rounded : rounded);
+    if (digits.size() < 2)
+        digits.insert(0, 1, '0');
+    if (rounded == 0)
+        return " Crucial Day";
+    return (rounded < 0 ? "-" : "") + digits + "%";
+}
+
+std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    return std::string(cycle.LegendPrefix) + PercentText(CyclePercent(dayNumber, cycle));
+}
+
+std::string AverageText(std::int32_t dayNumber)
+{
+    const double mean = ((CyclePercent(dayNumber, kPhysical) + CyclePercent(dayNumber, kEmotional)) +
+                         CyclePercent(dayNumber, kIntellectual)) /
+                        3.0;
+    const long value = static_cast<long>(std::floor(mean));
+    return " Average : " + std::string(value >= 0 ? " " : "") + std::to_string(value) + "%";
+}
+
+}  // namespace ondrix

@@ -1,0 +1,59 @@
+// The three biorhythm cycles and the numbers and texts computed from them.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/dates.h"
+
+namespace ondrix {
+
+struct BiorhythmCycle {
+    std::string_view Name;
+    std::int16_t Period;     // days
+    std::int16_t Amplitude;  // chart units above and below the middle line
+    int ColorSlot;           // 4..6
+    int LegendRow;           // lblCycles index, 4..6
+    std::string_view LegendPrefix;
+};
+
+// The order is also the drawing order and the legend order.
+inline constexpr std::array<BiorhythmCycle, 3> kCycles{{
+    {"Emotional", 28, 13, 4, 4, " Emotional : "},
+    {"Physical", 23, 5, 5, 5, " Physical : "},
+    {"Intellectual", 33, 8, 6, 6, " Intellectual : "},
+}};
+
+inline constexpr const BiorhythmCycle &kEmotional = kCycles[0];
+inline constexpr const BiorhythmCycle &kPhysical = kCycles[1];
+inline constexpr const BiorhythmCycle &kIntellectual = kCycles[2];
+
+inline constexpr int kAverageRow = 7;
+
+// Deliberately a few ulps below the double nearest pi: it is what makes the emotional
+// half-cycle day a (tiny positive) crucial day.
+inline constexpr double CyclePi = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});
+
+// Whole days from the birth date to the date; negative before birth.
+std::int32_t DayNumber(DateSerial birthDate, DateSerial date);
+
+double CycleSine(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// Curve height in chart units: 15 is the middle line and y grows downward.
+double ChartY(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// 100 x the sine, unrounded.
+double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// "07%", "-63%", "100%"; a percentage that rounds to zero is " Crucial Day".
+std::string PercentText(double percent);
+
+std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// " Average : " then the floored mean: " 22%", " 0%", "-6%".
+std::string AverageText(std::int32_t dayNumber);
+
+}  // namespace ondrix

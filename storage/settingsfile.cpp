@@ -1,0 +1,112 @@
+#include "storage/settingsfile.h"
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+
+namespace ondrix {
+
+namespace {
+
+void PutLittleEndian(std::uint8_t *out, std::uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t GetLittleEndian(const std::uint8_t *in, int width)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+    return value;
+}
+
+constexpr std::size_t kColorsOffset = 16;
+
+// Opens for reading and writing without truncating, creating the file when missing.
+std::fstream OpenForUpdate(const std::filesystem::path &file)
+{
+    constexpr auto kMode = std::ios::in | std::ios::out | std::ios::binary;
+    std::fstream stream(file, kMode);
+    if (!stream.is_open()) {
+        std::ofstream(file, std::ios::app | std::ios::binary);
+        stream.open(file, kMode);
+    }
+    return stream;
+}
+
+}  // namespace
+
+SettingsBytes EncodeSettings(const SettingsRecord &record)
+{
+    SettingsBytes bytes{};
+    PutLittleEndian(&bytes[0], std::bit_cast<std::uint64_t>(record.BirthDate), 8);
+    PutLittleEndian(&bytes[8], std::bit_cast<std::uint64_t>(record.CurrentDate), 8);
+    for (std::size_t slot = 1; slot < record.Colors.size(); ++slot)
+        PutLittleEndian(&bytes[kColorsOffset + 4 * slot],
+                        static_cast<std::uint32_t>(record.Colors[slot]), 4);
+    return bytes;
+}
+
+SettingsRecord DecodeSettings(const SettingsBytes &bytes)
+{
+    SettingsRecord record;
+    record.BirthDate = std::bit_cast<double>(GetLittleEndian(&bytes[0], 8));
+    record.CurrentDate = std::bit_cast<double>(GetLittleEndian(&bytes[8], 8));
+    for (std::size_t slot = 1; slot < record.Colors.size(); ++slot)
+        record.Colors[slot] = static_cast<ColorRef>(
+            static_cast<std::uint32_t>(GetLittleEndian(&bytes[kColorsOffset + 4 * slot], 4)));
+    return record;
+}
+
+SettingsRecord DefaultSettings()
+{
+    return {*DateFromText("10-24-1979"), Today(), kDefaultColors};
+}
+
+SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart)
+{
+    SettingsBytes bytes{};
+    std::copy_n(fileStart.begin(), std::min(fileStart.size(), bytes.size()), bytes.begin());
+    SettingsRecord record = DecodeSettings(bytes);
+    // 0.0 (and -0.0) mean nothing was saved. A birth date that is no whole supported day
+    // can only come from a damaged file, and the rest of such a record is not trusted either.
+    if (record.BirthDate == 0.0 || !IsSupportedDate(record.BirthDate))
+        return DefaultSettings();
+    if (!IsSupportedDate(record.CurrentDate))
+        record.CurrentDate = Today();
+    for (ColorRef &color : record.Colors)
+        color &= 0xFFFFFF;
+    record.Colors[0] = 0;
+    return record;
+}
+
+SettingsRecord LoadSettings(const std::filesystem::path &folder)
+{
+    const auto file = folder / kSettingsFileName;
+    std::fstream stream = OpenForUpdate(file);
+    if (!stream.is_open())
+        stream.open(file, std::ios::in | std::ios::binary);  // a read-only file still holds settings
+    SettingsBytes bytes{};
+    std::size_t got = 0;
+    if (stream.is_open()) {
+        stream.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
+        got = static_cast<std::size_t>(stream.gcount());
+    }
+    return SettingsFromBytes(std::span(bytes.data(), got));
+}
+
+bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record)
+{
+    std::fstream stream = OpenForUpdate(folder / kSettingsFileName);
+    if (!stream.is_open())
+        return false;
+    const SettingsBytes bytes = EncodeSettings(record);
+    stream.seekp(0);
+    stream.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    stream.flush();
+    return stream.good();
+}
+
+}  // namespace ondrix

@@ -1,0 +1,48 @@
+// The 44-byte settings record "Ondrix.dat": birth date, chart date and six colours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "core/colors.h"
+#include "core/dates.h"
+
+namespace ondrix {
+
+inline constexpr std::size_t kSettingsRecordSize = 44;
+inline constexpr const char *kSettingsFileName = "Ondrix.dat";
+
+struct SettingsRecord {
+    DateSerial BirthDate = 0;
+    DateSerial CurrentDate = 0;
+    ColorSlots Colors{};  // slot 0 only takes up room and is always 0
+
+    bool operator==(const SettingsRecord &) const = default;
+};
+
+using SettingsBytes = std::array<std::uint8_t, kSettingsRecordSize>;
+
+// Little-endian, byte by byte, whatever the host; slot 0 written as 0.
+SettingsBytes EncodeSettings(const SettingsRecord &record);
+
+// Exactly as stored, without any check.
+SettingsRecord DecodeSettings(const SettingsBytes &bytes);
+
+// 24 October 1979, today, and the six default colours.
+SettingsRecord DefaultSettings();
+
+// Turns the first 44 bytes of the file into the record the program uses:
+// the defaults when no birth date was saved, and only sound values otherwise.
+SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart);
+
+// Reads "Ondrix.dat" in the folder, creating it empty when missing. Any failure
+// gives the defaults; the file is never truncated.
+SettingsRecord LoadSettings(const std::filesystem::path &folder);
+
+// Writes the record over the first 44 bytes, keeping anything after them.
+// False when the file could not be opened or written.
+bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);
+
+}  // namespace ondrix

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "core/dates.h"
+
+using namespace ondrix;
+
+TEST(Dates, AnchorValues)
+{
+    EXPECT_EQ(SerialFromParts(1899, 12, 30), 0.0);
+    EXPECT_EQ(SerialFromParts(1900, 1, 1), 2.0);
+    EXPECT_EQ(SerialFromParts(1979, 10, 24), 29152.0);
+    EXPECT_EQ(SerialFromParts(100, 1, 1), kFirstDate);
+    EXPECT_EQ(SerialFromParts(9999, 12, 31), kLastDate);
+    EXPECT_EQ(WeekdayOf(0), 0);       // Saturday
+    EXPECT_EQ(WeekdayOf(29152), 4);   // Wednesday
+    EXPECT_EQ(WeekdayOf(-1), 6);      // Friday
+    EXPECT_EQ(WeekdayOf(kFirstDate), 6);  // 1 January 100 was a Friday (proleptic)
+}
+
+// Every day of the supported range splits into parts that build the same serial again,
+// and consecutive days advance the calendar by exactly one day.
+TEST(Dates, RoundTripOverWholeRange)
+{
+    CalendarParts previous = PartsOf(kFirstDate);
+    ASSERT_EQ(previous.year, 100);
+    for (DateSerial serial = kFirstDate; serial <= kLastDate; ++serial) {
+        const CalendarParts parts = PartsOf(serial);
+        ASSERT_EQ(SerialFromParts(parts.year, parts.month, parts.day), serial);
+        ASSERT_EQ(MonthOf(serial), parts.month);
+        ASSERT_EQ(DayOf(serial), parts.day);
+        ASSERT_EQ(YearOf(serial), parts.year);
+        if (serial > kFirstDate) {
+            const bool nextDay = parts.year == previous.year && parts.month == previous.month &&
+                                 parts.day == previous.day + 1;
+            const bool nextMonth = parts.day == 1 && previous.day == DaysInMonth(previous.month, previous.year) &&
+                                   ((parts.month == previous.month + 1 && parts.year == previous.year) ||
+                                    (parts.month == 1 && previous.month == 12 && parts.year == previous.year + 1));
+            ASSERT_TRUE(nextDay || nextMonth) << serial;
+        }
+        previous = parts;
+    }
+}
+
+TEST(Dates, OutOfRangeAndNonexistentParts)
+{
+    EXPECT_FALSE(SerialFromParts(99, 12, 31));
+    EXPECT_FALSE(SerialFromParts(10000, 1, 1));
+    EXPECT_FALSE(SerialFromParts(1979, 2, 29));
+    EXPECT_FALSE(SerialFromParts(1979, 13, 1));
+    EXPECT_FALSE(SerialFromParts(1979, 4, 31));
+    EXPECT_FALSE(SerialFromParts(1979, 1, 0));
+}
+
+TEST(Dates, DaysInMonthAndLeapYears)
+{
+    EXPECT_EQ(DaysInMonth(2, 2000), 29);
+    EXPECT_EQ(DaysInMonth(2, 1900), 28);
+    EXPECT_EQ(DaysInMonth(2, 2004), 29);
+    EXPECT_EQ(DaysInMonth(2, 2001), 28);
+    EXPECT_EQ(DaysInMonth(4, 2001), 30);
+    EXPECT_EQ(DaysInMonth(12, 2001), 31);
+}
+
+struct TextCase {
+    const char *text;
+    std::optional<DateSerial> expected;
+};
+
+class DateFromTextCases : public testing::TestWithParam<TextCase> {};
+
+TEST_P(DateFromTextCases, Reads)
+{
+    EXPECT_EQ(DateFromText(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DateFromTextCases, testing::Values(
+    TextCase{"10/24/1979", 29152}, TextCase{"10-24-1979", 29152},
+    TextCase{" 10 / 24 /1979 ", 29152}, TextCase{"010/024/01979", 29152},
+    TextCase{"2/29/2000", 36585}, TextCase{"2/29/1900", std::nullopt},
+    TextCase{"2/31/1979", std::nullopt}, TextCase{"2/30/2000", std::nullopt},
+    TextCase{"4/31/1979", std::nullopt}, TextCase{"6/31/1979", std::nullopt},
+    TextCase{"9/31/1979", std::nullopt}, TextCase{"11/31/1979", std::nullopt},
+    TextCase{"10/24/ ", std::nullopt}, TextCase{" / / ", std::nullopt},
+    TextCase{"10/24", std::nullopt}, TextCase{"10/24/1979/1", std::nullopt},
+    TextCase{"10/24-1979", std::nullopt}, TextCase{"10//1979", std::nullopt},
+    TextCase{"+10/24/1979", std::nullopt}, TextCase{"1 0/24/1979", std::nullopt},
+    TextCase{"0/24/1979", std::nullopt}, TextCase{"13/1/1979", std::nullopt},
+    TextCase{"1/1/99", std::nullopt}, TextCase{"1/1/5", std::nullopt},
+    TextCase{"1/1/100", kFirstDate}, TextCase{"12/31/9999", kLastDate},
+    TextCase{"1/1/10000", std::nullopt}, TextCase{"1/1/99999999999999999999", std::nullopt},
+    TextCase{"", std::nullopt}, TextCase{"1/1/2000\n", std::nullopt}));
+
+struct AddCase {
+    CalendarParts from;
+    DateUnit unit;
+    int count;
+    CalendarParts to;
+};
+
+class AddToDateCases : public testing::TestWithParam<AddCase> {};
+
+TEST_P(AddToDateCases, Moves)
+{
+    const auto &c = GetParam();
+    const auto result = AddToDate(*SerialFromParts(c.from.year, c.from.month, c.from.day), c.unit, c.count);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, *SerialFromParts(c.to.year, c.to.month, c.to.day));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AddToDateCases, testing::Values(
+    AddCase{{2001, 1, 31}, DateUnit::Month, 1, {2001, 2, 28}},
+    AddCase{{2000, 1, 31}, DateUnit::Month, 1, {2000, 2, 29}},
+    AddCase{{2001, 2, 28}, DateUnit::Month, 1, {2001, 3, 28}},
+    AddCase{{2001, 3, 31}, DateUnit::Month, -1, {2001, 2, 28}},
+    AddCase{{2000, 1, 1}, DateUnit::Month, -1, {1999, 12, 1}},
+    AddCase{{1999, 12, 15}, DateUnit::Month, 1, {2000, 1, 15}},
+    AddCase{{2000, 2, 29}, DateUnit::Year, 1, {2001, 2, 28}},
+    AddCase{{2000, 2, 29}, DateUnit::Year, 4, {2004, 2, 29}},
+    AddCase{{2001, 2, 28}, DateUnit::Year, -1, {2000, 2, 28}},
+    AddCase{{2001, 3, 1}, DateUnit::Day, -1, {2001, 2, 28}},
+    AddCase{{2000, 12, 31}, DateUnit::Day, 1, {2001, 1, 1}},
+    AddCase{{9999, 12, 30}, DateUnit::Day, 1, {9999, 12, 31}},
+    AddCase{{100, 1, 31}, DateUnit::Month, -0, {100, 1, 31}}));
+
+TEST(Dates, AddToDateNeverLeavesTheRange)
+{
+    EXPECT_FALSE(AddToDate(kLastDate, DateUnit::Day, 1));
+    EXPECT_FALSE(AddToDate(kLastDate, DateUnit::Month, 1));
+    EXPECT_FALSE(AddToDate(kLastDate, DateUnit::Year, 1));
+    EXPECT_FALSE(AddToDate(kFirstDate, DateUnit::Day, -1));
+    EXPECT_FALSE(AddToDate(kFirstDate, DateUnit::Month, -1));
+    EXPECT_FALSE(AddToDate(kFirstDate, DateUnit::Year, -1));
+    EXPECT_FALSE(AddToDate(0, DateUnit::Year, 100000));
+    EXPECT_FALSE(AddToDate(0, DateUnit::Month, -2'000'000'000));
+    EXPECT_FALSE(AddToDate(0, DateUnit::Day, 9'000'000'000'000LL));
+    EXPECT_EQ(AddToDate(kFirstDate, DateUnit::Day, kLastDate - kFirstDate), kLastDate);
+}
+
+TEST(Dates, DayDifference)
+{
+    EXPECT_EQ(DayDifference(29152, 29152), 0);
+    EXPECT_EQ(DayDifference(29153, 29152), -1);
+    EXPECT_EQ(DayDifference(kFirstDate, kLastDate), 3615899);
+}
+
+TEST(Dates, LongDateText)
+{
+    EXPECT_EQ(LongDateText(29152), "Wednesday, Oct 24 1979");
+    EXPECT_EQ(LongDateText(-1), "Friday, Dec 29 1899");
+    EXPECT_EQ(LongDateText(kFirstDate), "Friday, Jan 1 0100");
+    DateNames german{{"Samstag", "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"},
+                     {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."}};
+    EXPECT_EQ(LongDateText(29152, german), "Mittwoch, Okt. 24 1979");
+}
+
+TEST(Dates, TodayCanBePinnedAndIsAWholeSupportedDay)
+{
+    EXPECT_TRUE(IsSupportedDate(Today()));
+    {
+        ScopedToday pinned(29152);
+        EXPECT_EQ(Today(), 29152);
+    }
+    EXPECT_NE(Today(), 29152);
+}
+
+TEST(Dates, IsSupportedDate)
+{
+    EXPECT_TRUE(IsSupportedDate(0));
+    EXPECT_TRUE(IsSupportedDate(kFirstDate));
+    EXPECT_FALSE(IsSupportedDate(kFirstDate - 1));
+    EXPECT_FALSE(IsSupportedDate(kLastDate + 1));
+    EXPECT_FALSE(IsSupportedDate(0.5));
+    EXPECT_FALSE(IsSupportedDate(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(IsSupportedDate(std::numeric_limits<double>::infinity()));
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "core/appstate.h"
+#include "core/lifecycle.h"
+#include "storage/settingsfile.h"
+#include "tempfolder.h"
+
+using namespace ondrix;
+
+namespace {
+
+constexpr DateSerial kPinnedToday = 46368;  // 12 December 2026
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::filesystem::path &file, const std::vector<std::uint8_t> &bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> Bytes(const SettingsRecord &record)
+{
+    const auto encoded = EncodeSettings(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+SettingsRecord Record(double birth, double current, ColorSlots colors)
+{
+    return {birth, current, colors};
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    ScopedToday today{kPinnedToday};
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "Ondrix.dat";
+    SettingsRecord defaults{29152, kPinnedToday, kDefaultColors};
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, FirstRunRecordIsByteExact)
+{
+    ASSERT_TRUE(SaveSettings(folder.path(), DefaultSettings()));
+    const auto bytes = ReadAll(file);
+    ASSERT_EQ(bytes.size(), 44u);
+    const std::vector<std::uint8_t> birth{0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0xDC, 0x40};
+    EXPECT_EQ(std::vector(bytes.begin(), bytes.begin() + 8), birth);
+    EXPECT_EQ(std::bit_cast<double>(std::uint64_t{bytes[8]} | std::uint64_t{bytes[9]} << 8 |
+                                    std::uint64_t{bytes[10]} << 16 | std::uint64_t{bytes[11]} << 24 |
+                                    std::uint64_t{bytes[12]} << 32 | std::uint64_t{bytes[13]} << 40 |
+                                    std::uint64_t{bytes[14]} << 48 | std::uint64_t{bytes[15]} << 56),
+              kPinnedToday);
+    const std::vector<std::uint8_t> colors{0, 0, 0, 0,          0, 0, 0, 0,          0xFF, 0xFF, 0xFF, 0,
+                                           0xFF, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0, 0,    0, 0xFF, 0, 0,
+                                           0xFF, 0, 0, 0};
+    EXPECT_EQ(std::vector(bytes.begin() + 16, bytes.end()), colors);
+}
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsCreatedEmpty)
+{
+    EXPECT_EQ(LoadSettings(folder.path()), defaults);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+}
+
+TEST_F(SettingsFile, SavedRecordLoadsBackAndSlotZeroIsDropped)
+{
+    SettingsRecord saved = Record(29000, 30000, {77, 1, 2, 3, 0xABCDEF, 5, 0xFFFFFF});
+    ASSERT_TRUE(SaveSettings(folder.path(), saved));
+    EXPECT_EQ(ReadAll(file)[16], 0);
+    saved.Colors[0] = 0;
+    EXPECT_EQ(LoadSettings(folder.path()), saved);
+}
+
+TEST_F(SettingsFile, RecordsThatMeanNoSettings)
+{
+    const std::vector<std::vector<std::uint8_t>> files{
+        {},
+        std::vector<std::uint8_t>(44, 0),
+        Bytes(Record(0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
+        Bytes(Record(-0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
+        {0x01},
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0xDC},
+    };
+    for (const auto &bytes : files) {
+        WriteAll(file, bytes);
+        EXPECT_EQ(LoadSettings(folder.path()), defaults) << bytes.size() << " bytes";
+    }
+}
+
+TEST_F(SettingsFile, DamagedRecordsAreMadeSoundAtLoad)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const ColorSlots colors{0, 1, 2, 3, 4, 5, 6};
+    struct Case {
+        SettingsRecord stored;
+        SettingsRecord loaded;
+    } cases[] = {
+        // A birth date that is no whole supported day: nothing in the record is trusted.
+        {Record(nan, 30000, colors), defaults},
+        {Record(inf, 30000, colors), defaults},
+        {Record(-inf, 30000, colors), defaults},
+        {Record(29152.5, 30000, colors), defaults},
+        {Record(kLastDate + 1, 30000, colors), defaults},
+        {Record(kFirstDate - 1, 30000, colors), defaults},
+        {Record(1e300, 30000, colors), defaults},
+        // A bad current date becomes today.
+        {Record(29152, nan, colors), Record(29152, kPinnedToday, colors)},
+        {Record(29152, -inf, colors), Record(29152, kPinnedToday, colors)},
+        {Record(29152, 0.25, colors), Record(29152, kPinnedToday, colors)},
+        {Record(29152, kLastDate + 1, colors), Record(29152, kPinnedToday, colors)},
+        // 0.0 is a real current date: 30 December 1899.
+        {Record(29152, 0.0, colors), Record(29152, 0.0, colors)},
+        {Record(kFirstDate, kLastDate, colors), Record(kFirstDate, kLastDate, colors)},
+        // Colours keep their low 24 bits.
+        {Record(29152, 30000, {0, -1, 0x01000000, 0x7FFFFFFF, std::numeric_limits<ColorRef>::min(), 0x12345678, 0xFFFFFF}),
+         Record(29152, 30000, {0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0x345678, 0xFFFFFF})},
+    };
+    for (const auto &c : cases) {
+        WriteAll(file, Bytes(c.stored));
+        const SettingsRecord loaded = LoadSettings(folder.path());
+        EXPECT_EQ(loaded, c.loaded) << c.stored.BirthDate << ' ' << c.stored.CurrentDate;
+        EXPECT_TRUE(IsSupportedDate(loaded.BirthDate));
+        EXPECT_TRUE(IsSupportedDate(loaded.CurrentDate));
+    }
+}
+
+TEST_F(SettingsFile, ShortFileReadsItsBytesAndZeros)
+{
+    // Eight bytes of birth date and nothing else: a current date of 30 December 1899, all colours black.
+    auto bytes = Bytes(Record(29152, 0, {}));
+    bytes.resize(8);
+    WriteAll(file, bytes);
+    EXPECT_EQ(LoadSettings(folder.path()), Record(29152, 0, {}));
+}
+
+TEST_F(SettingsFile, BytesAfterTheRecordAreKept)
+{
+    std::vector<std::uint8_t> bytes(100);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    WriteAll(file, bytes);
+    const SettingsRecord record = Record(29152, 30000, {0, 1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(SaveSettings(folder.path(), record));
+    const auto after = ReadAll(file);
+    ASSERT_EQ(after.size(), 100u);
+    EXPECT_EQ(std::vector(after.begin(), after.begin() + 44), Bytes(record));
+    EXPECT_EQ(std::vector(after.begin() + 44, after.end()), std::vector(bytes.begin() + 44, bytes.end()));
+}
+
+TEST_F(SettingsFile, UnusableFolderGivesDefaultsAndReportsFailure)
+{
+    const auto missing = folder.path() / "no" / "such" / "folder";
+    EXPECT_EQ(LoadSettings(missing), defaults);
+    EXPECT_FALSE(SaveSettings(missing, defaults));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    // A folder in place of the file.
+    std::filesystem::create_directory(file);
+    EXPECT_EQ(LoadSettings(folder.path()), defaults);
+    EXPECT_FALSE(SaveSettings(folder.path(), defaults));
+}
+
+namespace {
+
+// Records the window steps of start-up in order, with the state seen at each.
+class RecordingWindow : public WindowSteps {
+public:
+    explicit RecordingWindow(const AppState &state) : state_(state) {}
+    std::vector<std::string> steps;
+
+    void FillDateFields(DateGroup group, int month, int day, int year) override
+    {
+        steps.push_back(std::string(group == DateGroup::Current ? "current " : "birth ") +
+                        std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) +
+                        " page " + std::to_string(state_.ActivePage));
+    }
+    void ShowWindow() override { steps.push_back("show colors1=" + std::to_string(state_.Colors[1])); }
+    void PlaceFrames() override { steps.push_back("place"); }
+    void LoadAboutText() override { steps.push_back("about"); }
+    void ShowFirstColorSlot() override { steps.push_back("color slot 1"); }
+    void HideFrames() override { steps.push_back("hide"); }
+    void SelectAboutTab() override { steps.push_back("tab 3"); }
+
+private:
+    const AppState &state_;
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, StartUpRunsItsStepsInOrderAndShutdownWritesTheStateBack)
+{
+    const SettingsRecord stored = Record(30000, 31000, {0, 0x112233, 2, 3, 4, 5, 6});
+    auto bytes = Bytes(stored);
+    bytes[16] = 9;  // a stray slot 0 is not carried over
+    WriteAll(file, bytes);
+
+    AppState state;
+    RecordingWindow window(state);
+    Form_Load(state, folder.path(), window);
+    const std::vector<std::string> expected{
+        "current 11/14/1984 page 1", "birth 2/18/1982 page 1", "show colors1=1122867", "place", "about",
+        "color slot 1", "hide", "tab 3"};
+    EXPECT_EQ(window.steps, expected);
+    EXPECT_EQ(state.BirthDate, 30000);
+    EXPECT_EQ(state.CurrentDate, 31000);
+    EXPECT_EQ(state.Colors, stored.Colors);
+    EXPECT_EQ(state.ActivePage, 1);  // only the window's tab handling moves it on
+
+    ASSERT_TRUE(Form_Unload(state, folder.path()));
+    EXPECT_EQ(ReadAll(file), Bytes(stored));
+}
+
+TEST_F(SettingsFile, CoreStartsWithoutAnyWindow)
+{
+    AppState state;
+    WindowSteps noWindow;
+    Form_Load(state, folder.path(), noWindow);
+    EXPECT_EQ(state.BirthDate, 29152);
+    EXPECT_EQ(state.CurrentDate, kPinnedToday);
+    EXPECT_EQ(state.Colors, kDefaultColors);
+    ASSERT_TRUE(Form_Unload(state, folder.path()));
+    EXPECT_EQ(ReadAll(file), Bytes(defaults));
+}

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/textdecode.h"
+
+using namespace ondrix;
+
+TEST(AboutText, ValidUtf8StaysAsItIs)
+{
+    for (std::string text : {std::string(""), std::string("plain\r\nlines\n"), std::string("Καλημέρα €"),
+                             std::string("nul\0inside", 10), std::string("\xF0\x9F\x98\x80")})
+        EXPECT_EQ(DecodeAboutText(text), text);
+}
+
+TEST(AboutText, OtherBytesAreReadAsGreekCodePage)
+{
+    EXPECT_EQ(DecodeAboutText("\xCA\xE1\xEB\xE7\xEC\xDD\xF1\xE1"), "Καλημέρα");
+    EXPECT_EQ(DecodeAboutText("\x80 \xA2\xFF"), "€ Ά\xEF\xBF\xBD");  // 0xFF has no character
+    EXPECT_EQ(DecodeAboutText("ok\x92"), "ok’");
+}
+
+TEST(AboutText, MalformedUtf8IsNotValid)
+{
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
+    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // beyond U+10FFFF
+    EXPECT_FALSE(IsValidUtf8("\x80"));
+    EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC"));
+}
