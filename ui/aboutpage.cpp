@@ -1,0 +1,72 @@
+#include "ui/aboutpage.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <fstream>
+#include <iterator>
+
+#include "core/textdecode.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/geometry.h"
+
+namespace ondrix {
+
+namespace {
+
+namespace layout {
+constexpr Twips Picture2{45, 135, 6300, 4320};
+constexpr Twips Text1{225, 2070, 5865, 1995};
+constexpr Twips cmdWebsite{4230, 1575, 1815, 285};
+}  // namespace layout
+
+constexpr FontSpec kTextFont{"Courier New", 9, true};
+
+}  // namespace
+
+AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    Picture2 = new QLabel(this);
+    const QPixmap picture(QStringLiteral(":/about.png"));
+    Picture2->setPixmap(picture);
+    Picture2->setGeometry(QRect(layout::Picture2.toPixels().topLeft(), picture.deviceIndependentSize().toSize()));
+
+    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), Picture2);
+    Text1->setGeometry(layout::Text1.toPixels());
+    Text1->setReadOnly(true);
+    Text1->setFrameStyle(QFrame::NoFrame);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFont(MakeFont(kTextFont));
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setAccessibleName(QStringLiteral("About Ondrix"));
+    SetBackColor(Text1, QColor(0, 255, 0));
+    SetBackColor(Text1->viewport(), QColor(0, 255, 0));
+    SetTextColor(Text1, QColor(Qt::black));
+
+    cmdWebsite = new QPushButton(QStringLiteral("Visit Website"), Picture2);
+    cmdWebsite->setGeometry(layout::cmdWebsite.toPixels());
+    connect(cmdWebsite, &QPushButton::clicked, this, &AboutPage::cmdWebsite_Click);
+}
+
+void AboutPage::LoadAboutText(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = DecodeAboutText(bytes);
+    Text1->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void AboutPage::cmdWebsite_Click()
+{
+    // Whatever the desktop makes of it goes unnoticed.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebsiteAddress)));
+}
+
+}  // namespace ondrix

@@ -1,0 +1,82 @@
+// The drawing operations the chart needs of its picture, in user units.
+#pragma once
+
+#include <string_view>
+
+#include "core/colors.h"
+
+namespace ondrix {
+
+enum class DrawStyle : int { Solid = 0, Dotted = 2 };
+
+struct PlotPoint {
+    float x, y;
+    bool operator==(const PlotPoint &) const = default;
+};
+
+// Keeps the scale, the current point, the pen and the text colour and size; an
+// implementation supplies the four primitives that touch the image.
+class PlotSurface {
+public:
+    virtual ~PlotSurface() = default;
+
+    void SetScaleWidth(float width) { scaleWidth_ = width; }
+    void SetScaleHeight(float height) { scaleHeight_ = height; }
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
+
+    // Fills the whole surface, erasing everything drawn before.
+    void SetBackColor(ColorRef color) { Erase(color); }
+
+    void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
+    void SetDrawStyle(DrawStyle style) { drawStyle_ = style; }
+    int DrawWidth() const { return drawWidth_; }
+    DrawStyle Style() const { return drawStyle_; }
+
+    void SetCurrentX(float x) { current_.x = x; }
+    void SetCurrentY(float y) { current_.y = y; }
+    PlotPoint Current() const { return current_; }
+
+    // From the current point; the end becomes the current point.
+    void Line(float x, float y, ColorRef color) { Line(current_.x, current_.y, x, y, color); }
+    void Line(float x1, float y1, float x2, float y2, ColorRef color)
+    {
+        StrokeLine({x1, y1}, {x2, y2}, color);
+        current_ = {x2, y2};
+    }
+
+    void SetForeColor(ColorRef color) { foreColor_ = color; }
+    ColorRef ForeColor() const { return foreColor_; }
+    void SetFontSize(float points) { fontSize_ = points; }
+    float FontSize() const { return fontSize_; }
+
+    float TextWidth(std::string_view text) const { return MeasureText(text).x; }
+    float TextHeight(std::string_view text) const { return MeasureText(text).y; }
+
+    // Only the glyphs are painted, with the top left of the text's box at the current point.
+    void Print(std::string_view text) { DrawText(current_, text); }
+
+protected:
+    // The scale the surface has before anyone sets one: its size in pixels.
+    void ResetScale(float width, float height)
+    {
+        scaleWidth_ = width;
+        scaleHeight_ = height;
+    }
+
+    virtual void Erase(ColorRef color) = 0;
+    virtual void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) = 0;
+    virtual void DrawText(PlotPoint topLeft, std::string_view text) = 0;
+    virtual PlotPoint MeasureText(std::string_view text) const = 0;  // width and height in user units
+
+private:
+    float scaleWidth_ = 1;
+    float scaleHeight_ = 1;
+    int drawWidth_ = 1;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    PlotPoint current_{0, 0};
+    ColorRef foreColor_ = kWhite;
+    float fontSize_ = 9.75f;
+};
+
+}  // namespace ondrix

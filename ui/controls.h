@@ -1,0 +1,85 @@
+// Small controls with the event behaviour the handlers rely on.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "core/colors.h"
+
+namespace ondrix {
+
+QColor ToQColor(ColorRef color);
+
+// Fills the widget's background with the colour (check boxes, labels, panels).
+void SetBackColor(QWidget *widget, ColorRef color);
+void SetBackColor(QWidget *widget, QColor color);
+void SetTextColor(QWidget *widget, QColor color);
+
+// A read-only date field. Writing its text from code runs its change handling at once,
+// nested, also when the text stays the same.
+class DateField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget *parent);
+    void WriteText(const QString &text);
+
+signals:
+    void Change();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A small vertical spin button whose top is its highest value: the upper arrow adds one.
+// Its change signals come only when the value really changes.
+class SpinButton : public QScrollBar {
+    Q_OBJECT
+public:
+    SpinButton(int bottom, int top, int initial, QWidget *parent);
+    int Value() const { return -value(); }
+    void SetValue(int v) { setValue(-v); }
+
+signals:
+    void Change();
+    void Scroll();  // while the thumb is dragged
+};
+
+// A horizontal slider 0..255 with arrows; Change for clicks, keys and values set from
+// code, Scroll while the thumb is dragged.
+class ColorSlider : public QScrollBar {
+    Q_OBJECT
+public:
+    ColorSlider(int initial, QWidget *parent);
+
+signals:
+    void Change();
+    void Scroll();
+};
+
+// A push button whose caption wraps onto several lines when the button is narrow.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label drawn with its trailing blanks, so an underlined caption draws a rule.
+class RuleLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+QLabel *MakeBoxLabel(const QString &text, QWidget *parent);
+
+}  // namespace ondrix

@@ -1,0 +1,155 @@
+#include "ui/frmmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ui/aboutpage.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/geometry.h"
+#include "ui/graphpage.h"
+#include "ui/settingspage.h"
+
+namespace ondrix {
+
+namespace {
+
+namespace layout {
+constexpr Twips client{0, 0, 6630, 5340};
+constexpr Twips Command1{4545, 180, 2040, 330};
+constexpr Twips TabStrip1{45, 135, 6540, 5190};
+constexpr Twips Frame1{180, 675, 6360, 4560};
+constexpr Twips Frame2{6795, 765, 6360, 4560};
+constexpr Twips Frame3{2475, 5490, 6360, 4560};
+}  // namespace layout
+
+constexpr QColor kWindowGrey(192, 192, 192);
+constexpr FontSpec kExitFont{"Arial Black", 12};
+constexpr FontSpec kTabFont{"Arial Black", 11.25, true};
+
+constexpr int kGraphTab = 2, kAboutTab = 3;
+
+}  // namespace
+
+frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder)
+    : settingsFolder_(std::move(settingsFolder)), programFolder_(std::move(programFolder))
+{
+    setWindowTitle(QStringLiteral("Ondrix "));
+    setFont(MakeFont(kWindowFont));
+    setFixedSize(layout::client.toPixels().size());
+    SetBackColor(this, kWindowGrey);
+
+    // Made first, so it lies beneath everything and is first in the tab order.
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setGeometry(layout::TabStrip1.toPixels());
+    TabStrip1->tabBar()->setFont(MakeFont(kTabFont));
+    for (const char *caption : {"Settings", "Graph", "About Ondrix"})
+        TabStrip1->addTab(new QWidget, QString::fromLatin1(caption));
+
+    Command1 = new QPushButton(QStringLiteral("Exit"), this);
+    Command1->setGeometry(layout::Command1.toPixels());
+    Command1->setFont(MakeFont(kExitFont));
+
+    settingsPage = new SettingsPage(state_, this);
+    graphPage = new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); }, this);
+    aboutPage = new AboutPage(this);
+    Frame = {nullptr, settingsPage, graphPage, aboutPage};
+    settingsPage->setGeometry(layout::Frame1.toPixels());
+    graphPage->setGeometry(layout::Frame2.toPixels());
+    aboutPage->setGeometry(layout::Frame3.toPixels());
+
+    // Connected after the tabs exist: building the strip raises no tab handling.
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);
+    connect(TabStrip1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TabStrip1->currentIndex())
+            TabStrip1_Click();  // a click on the tab already selected shows its page again
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+
+    qApp->installEventFilter(this);
+}
+
+frmMain::~frmMain() { qApp->removeEventFilter(this); }
+
+void frmMain::Form_Load() { ondrix::Form_Load(state_, settingsFolder_, *this); }
+
+void frmMain::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    ondrix::Form_Unload(state_, settingsFolder_);
+    ++saveCount_;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Command1_Click() { close(); }
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Key preview: Esc closes the window whatever has the focus and whatever modifiers are held.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::TabStrip1_Click()
+{
+    const int k = TabStrip1->currentIndex() + 1;
+    Frame[static_cast<std::size_t>(state_.ActivePage)]->hide();
+    Frame[static_cast<std::size_t>(k)]->show();
+    state_.ActivePage = static_cast<std::int16_t>(k);
+    if (state_.ActivePage == kGraphTab)
+        graphPage->RefreshGraphPage();
+}
+
+void frmMain::FillDateFields(DateGroup group, int month, int day, int year)
+{
+    settingsPage->FillDateFields(group, month, day, year);
+}
+
+void frmMain::ShowWindow()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    TabStrip1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::PlaceFrames()
+{
+    const QPoint first = Frame[1]->pos();
+    for (int k = 1; k <= 3; ++k)
+        Frame[static_cast<std::size_t>(k)]->move(first);
+}
+
+void frmMain::LoadAboutText() { aboutPage->LoadAboutText(programFolder_ / kAboutFileName); }
+
+void frmMain::ShowFirstColorSlot() { settingsPage->ShowFirstColorSlot(); }
+
+void frmMain::HideFrames()
+{
+    for (int k = 1; k <= 3; ++k)
+        Frame[static_cast<std::size_t>(k)]->hide();
+}
+
+void frmMain::SelectAboutTab() { TabStrip1->setCurrentIndex(kAboutTab - 1); }
+
+}  // namespace ondrix

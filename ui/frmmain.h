@@ -1,0 +1,67 @@
+// The program's one window: the tab strip, the three pages and the Exit button.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+#include "core/appstate.h"
+#include "core/lifecycle.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace ondrix {
+
+class AboutPage;
+class GraphPage;
+class SettingsPage;
+
+class frmMain : public QWidget, private WindowSteps {
+    Q_OBJECT
+public:
+    // settingsFolder holds "Ondrix.dat"; programFolder holds "Ondrix.txt".
+    frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder);
+    ~frmMain() override;
+
+    // The window's load event: runs the start-up sequence, which shows the window.
+    void Form_Load();
+
+    const AppState &State() const { return state_; }
+    AppState &State() { return state_; }
+    int SaveCount() const { return saveCount_; }
+
+    QPushButton *Command1;
+    QTabWidget *TabStrip1;
+    std::array<QWidget *, 4> Frame{};  // 1..3 used
+    SettingsPage *settingsPage;
+    GraphPage *graphPage;
+    AboutPage *aboutPage;
+
+    void TabStrip1_Click();
+    void Command1_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Unload();
+
+    // Start-up steps the window supplies.
+    void FillDateFields(DateGroup group, int month, int day, int year) override;
+    void ShowWindow() override;
+    void PlaceFrames() override;
+    void LoadAboutText() override;
+    void ShowFirstColorSlot() override;
+    void HideFrames() override;
+    void SelectAboutTab() override;
+
+    AppState state_;
+    std::filesystem::path settingsFolder_;
+    std::filesystem::path programFolder_;
+    bool unloaded_ = false;
+    int saveCount_ = 0;
+};
+
+}  // namespace ondrix

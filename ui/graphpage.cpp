@@ -1,0 +1,193 @@
+#include "ui/graphpage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/chart/rasterplotsurface.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/geometry.h"
+
+namespace ondrix {
+
+namespace {
+
+// Places and sizes in twips, relative to the page (the legend rows to their panel).
+namespace layout {
+constexpr Twips picGraph{45, 135, 6270, 3345};
+constexpr Twips Picture1{3555, 3465, 1905, 1095};
+constexpr std::array<Twips, 4> lblCycles{{{0, 0, 1920, 285}, {0, 270, 1920, 285}, {0, 540, 1920, 285}, {0, 810, 1920, 285}}};
+constexpr Twips chkEmotional{45, 3465, 1635, 285};
+constexpr Twips chkPhysical{45, 3735, 1635, 285};
+constexpr Twips chkIntellectual{45, 4005, 1635, 285};
+constexpr Twips chkRulers{45, 4275, 1635, 240};
+constexpr std::array<Twips, 3> Label4{{{1665, 3465, 750, 345}, {1665, 3825, 750, 345}, {1665, 4185, 750, 345}}};
+constexpr Twips cmdDayBack{2430, 3465, 555, 375};
+constexpr Twips cmdDayForth{2970, 3465, 600, 375};
+constexpr Twips cmdMonthBack{2430, 3825, 555, 375};
+constexpr Twips cmdMonthForth{2970, 3825, 600, 375};
+constexpr Twips cmdYearBack{2430, 4185, 555, 375};
+constexpr Twips cmdYearForth{2970, 4185, 600, 375};
+constexpr Twips cmdReset{5490, 3510, 825, 1005};
+}  // namespace layout
+
+constexpr QColor kPageGrey(192, 192, 192);
+constexpr QColor kLegendPanel(255, 128, 128);
+constexpr QColor kDayRow(192, 192, 255), kMonthRow(255, 224, 192), kYearRow(255, 192, 255);
+constexpr QColor kRowText(0, 0, 192);
+constexpr QColor kResetColor(192, 192, 0);
+constexpr FontSpec kChartFont{"MS Serif", 9.75};
+constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
+
+template <typename W>
+W *Place(W *widget, const Twips &where)
+{
+    widget->setGeometry(where.toPixels());
+    return widget;
+}
+
+QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &where, const QString &accessible,
+                            QWidget *parent)
+{
+    auto *button = Place(new QPushButton(text, parent), where);
+    SetBackColor(button, color);
+    button->setAccessibleName(accessible);
+    return button;
+}
+
+}  // namespace
+
+ChartView::ChartView(QWidget *parent) : QWidget(parent)
+{
+    const QRect outer = layout::picGraph.toPixels();
+    setGeometry(outer);
+    // The single-line border takes one pixel on every side.
+    surface_ = std::make_unique<RasterPlotSurface>(outer.size() - QSize(2, 2), devicePixelRatioF(),
+                                                   MakeFont(kChartFont));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(QPoint(1, 1), surface_->Image());
+}
+
+GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, QWidget *parent)
+    : QFrame(parent), state_(state), currentDateFieldsText_(std::move(currentDateFieldsText))
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    SetBackColor(this, kPageGrey);
+
+    picGraph = new ChartView(this);
+    surface_ = &picGraph->Surface();
+
+    Picture1 = Place(new QWidget(this), layout::Picture1);
+    SetBackColor(Picture1, kLegendPanel);
+    for (int row = 4; row <= 7; ++row) {
+        QLabel *label = MakeBoxLabel(row == 7 ? QStringLiteral("Label5") : QStringLiteral("Label4"), Picture1);
+        Place(label, layout::lblCycles[static_cast<std::size_t>(row - 4)]);
+        lblCycles[static_cast<std::size_t>(row)] = label;
+    }
+    SetBackColor(lblCycles[7], QColor(Qt::white));
+
+    chkEmotional = Place(new QCheckBox(QStringLiteral("Emotional Cycle"), this), layout::chkEmotional);
+    chkPhysical = Place(new QCheckBox(QStringLiteral("Physical Cycle"), this), layout::chkPhysical);
+    chkIntellectual = Place(new QCheckBox(QStringLiteral("Intellectual Cycle"), this), layout::chkIntellectual);
+    chkRulers = Place(new QCheckBox(QStringLiteral("Rulers"), this), layout::chkRulers);
+    for (QCheckBox *box : {chkEmotional, chkPhysical, chkIntellectual, chkRulers})
+        box->setChecked(true);
+
+    const std::array<QString, 3> headings{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
+    const std::array<QColor, 3> rowColors{kDayRow, kMonthRow, kYearRow};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Label4[i] = Place(MakeBoxLabel(headings[i], this), layout::Label4[i]);
+        Label4[i]->setFont(MakeFont(kRowHeadingFont));
+        SetBackColor(Label4[i], rowColors[i]);
+        SetTextColor(Label4[i], i == 0 ? QColor(Qt::black) : kRowText);
+    }
+
+    const QString back = QStringLiteral("<---"), forth = QStringLiteral("--->");
+    cmdDayBack = MakeStepButton(back, kDayRow, layout::cmdDayBack, QStringLiteral("Day back"), this);
+    cmdDayForth = MakeStepButton(forth, kDayRow, layout::cmdDayForth, QStringLiteral("Day forth"), this);
+    cmdMonthBack = MakeStepButton(back, kMonthRow, layout::cmdMonthBack, QStringLiteral("Month back"), this);
+    cmdMonthForth = MakeStepButton(forth, kMonthRow, layout::cmdMonthForth, QStringLiteral("Month forth"), this);
+    cmdYearBack = MakeStepButton(back, kYearRow, layout::cmdYearBack, QStringLiteral("Year back"), this);
+    cmdYearForth = MakeStepButton(forth, kYearRow, layout::cmdYearForth, QStringLiteral("Year forth"), this);
+    cmdReset = Place(new WrappingButton(QStringLiteral("Current Date"), this), layout::cmdReset);
+    SetBackColor(cmdReset, kResetColor);
+
+    connect(chkEmotional, &QCheckBox::clicked, this, &GraphPage::chkEmotional_Click);
+    connect(chkPhysical, &QCheckBox::clicked, this, &GraphPage::chkPhysical_Click);
+    connect(chkIntellectual, &QCheckBox::clicked, this, &GraphPage::chkIntellectual_Click);
+    connect(chkRulers, &QCheckBox::clicked, this, &GraphPage::chkRulers_Click);
+    connect(cmdDayBack, &QPushButton::clicked, this, &GraphPage::cmdDayBack_Click);
+    connect(cmdDayForth, &QPushButton::clicked, this, &GraphPage::cmdDayForth_Click);
+    connect(cmdMonthBack, &QPushButton::clicked, this, &GraphPage::cmdMonthBack_Click);
+    connect(cmdMonthForth, &QPushButton::clicked, this, &GraphPage::cmdMonthForth_Click);
+    connect(cmdYearBack, &QPushButton::clicked, this, &GraphPage::cmdYearBack_Click);
+    connect(cmdYearForth, &QPushButton::clicked, this, &GraphPage::cmdYearForth_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &GraphPage::cmdReset_Click);
+}
+
+ChartSwitches GraphPage::Switches() const
+{
+    return {chkEmotional->isChecked(), chkPhysical->isChecked(), chkIntellectual->isChecked(),
+            chkRulers->isChecked()};
+}
+
+void GraphPage::DrawGraph()
+{
+    const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches());
+    for (std::size_t i = 0; i < legend.size(); ++i)
+        lblCycles[4 + i]->setText(QString::fromStdString(legend[i]));
+    picGraph->update();
+}
+
+void GraphPage::RefreshGraphPage()
+{
+    DrawGraph();
+    const ColorSlots &colors = state_.Colors;
+    SetBackColor(chkEmotional, colors[kEmotionalSlot]);
+    SetBackColor(chkPhysical, colors[kPhysicalSlot]);
+    SetBackColor(chkIntellectual, colors[kIntellectualSlot]);
+    SetBackColor(chkRulers, colors[kAxes]);
+    SetBackColor(lblCycles[4], colors[kEmotionalSlot]);
+    SetBackColor(lblCycles[5], colors[kPhysicalSlot]);
+    SetBackColor(lblCycles[6], colors[kIntellectualSlot]);
+}
+
+void GraphPage::chkEmotional_Click() { DrawGraph(); }
+void GraphPage::chkPhysical_Click() { DrawGraph(); }
+void GraphPage::chkIntellectual_Click() { DrawGraph(); }
+void GraphPage::chkRulers_Click() { DrawGraph(); }
+
+void GraphPage::Step(DateUnit unit, int count)
+{
+    // A step that would leave the calendar's range is ignored; the chart is drawn unchanged.
+    if (const auto moved = AddToDate(state_.CurrentDate, unit, count))
+        state_.CurrentDate = *moved;
+    DrawGraph();
+}
+
+void GraphPage::cmdDayBack_Click() { Step(DateUnit::Day, -1); }
+void GraphPage::cmdDayForth_Click() { Step(DateUnit::Day, 1); }
+void GraphPage::cmdMonthBack_Click() { Step(DateUnit::Month, -1); }
+void GraphPage::cmdMonthForth_Click() { Step(DateUnit::Month, 1); }
+void GraphPage::cmdYearBack_Click() { Step(DateUnit::Year, -1); }
+void GraphPage::cmdYearForth_Click() { Step(DateUnit::Year, 1); }
+
+void GraphPage::cmdReset_Click()
+{
+    if (const auto date = DateFromText(currentDateFieldsText_().toStdString()))
+        state_.CurrentDate = *date;
+    DrawGraph();
+}
+
+}  // namespace ondrix
