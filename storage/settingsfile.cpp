@@ -97,6 +97,11 @@ SettingsRecord LoadSettings(const std::filesystem::path &folder)
     return SettingsFromBytes(std::span(bytes.data(), got));
 }
 
+bool SettingsFileUsable(const std::filesystem::path &folder)
+{
+    return OpenForUpdate(folder / kSettingsFileName).is_open();
+}
+
 bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record)
 {
     std::fstream stream = OpenForUpdate(folder / kSettingsFileName);

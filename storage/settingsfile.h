@@ -41,6 +41,9 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart);
 // gives the defaults; the file is never truncated.
 SettingsRecord LoadSettings(const std::filesystem::path &folder);
 
+// True when "Ondrix.dat" in the folder can be opened for update (it is created when missing).
+bool SettingsFileUsable(const std::filesystem::path &folder);
+
 // Writes the record over the first 44 bytes, keeping anything after them.
 // False when the file could not be opened or written.
 bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);

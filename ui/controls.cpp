@@ -1,6 +1,8 @@
 #include "ui/controls.h"
 
+#include <QAbstractScrollArea>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -15,10 +17,10 @@ QColor ToQColor(ColorRef color)
 
 void SetBackColor(QWidget *widget, QColor color)
 {
+    // Only the role this kind of control fills with, so that children keep their own look.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
-    palette.setColor(QPalette::Base, color);
+    const bool textArea = qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractScrollArea *>(widget);
+    palette.setColor(textArea ? QPalette::Base : widget->backgroundRole(), color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -61,6 +63,7 @@ SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
     setSingleStep(1);
     setPageStep(1);
     setValue(-initial);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (isSliderDown())
             emit Scroll();
@@ -82,6 +85,51 @@ ColorSlider::ColorSlider(int initial, QWidget *parent) : QScrollBar(Qt::Horizont
         else
             emit Change();
     });
+}
+
+namespace {
+
+// The toolkit's scroll bars leave the arrow keys alone; these controls are moved with them.
+bool StepByArrowKey(QScrollBar *bar, QKeyEvent *event, bool upRaises)
+{
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Up:
+        action = upRaises ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Down:
+        action = upRaises ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+        break;
+    default:
+        return false;
+    }
+    bar->triggerAction(action);
+    event->accept();
+    return true;
+}
+
+}  // namespace
+
+void SpinButton::keyPressEvent(QKeyEvent *event)
+{
+    // Held negated: stepping the scroll bar down raises the shown value.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        StepByArrowKey(this, event, true);
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ColorSlider::keyPressEvent(QKeyEvent *event)
+{
+    if (!StepByArrowKey(this, event, false))
+        QScrollBar::keyPressEvent(event);
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
@@ -115,6 +163,23 @@ void RuleLabel::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(0, y, metrics.horizontalAdvance(text()), qMax(1, metrics.lineWidth())),
                          palette().color(QPalette::WindowText));
     }
+}
+
+ColorBox::ColorBox(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void ColorBox::SetColor(QColor color)
+{
+    color_ = color;
+    update();
+}
+
+void ColorBox::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(rect(), color_);
+    QFrame::paintEvent(event);
 }
 
 QLabel *MakeBoxLabel(const QString &text, QWidget *parent)

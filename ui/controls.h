@@ -45,6 +45,9 @@ public:
 signals:
     void Change();
     void Scroll();  // while the thumb is dragged
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A horizontal slider 0..255 with arrows; Change for clicks, keys and values set from
@@ -57,6 +60,9 @@ public:
 signals:
     void Change();
     void Scroll();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A push button whose caption wraps onto several lines when the button is narrow.
@@ -78,6 +84,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A bordered box showing one colour; unlike a palette, the colour does not reach its children.
+class ColorBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColorBox(QWidget *parent);
+    void SetColor(QColor color);
+    QColor Color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor color_ = Qt::white;
 };
 
 QLabel *MakeBoxLabel(const QString &text, QWidget *parent);

@@ -1,19 +1,13 @@
 #include "ui/settingsfolder.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <unistd.h>
+#include <QFile>
 
 #include "storage/settingsfile.h"
 
 namespace ondrix {
 
 namespace {
-
-bool Writable(const QString &path)
-{
-    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-}
 
 std::filesystem::path ToPath(const QString &folder)
 {
@@ -24,8 +18,8 @@ std::filesystem::path ToPath(const QString &folder)
 
 std::filesystem::path ChooseSettingsFolder(const QString &programFolder, const QString &userConfigFolder)
 {
-    const QString file = QDir(programFolder).filePath(QString::fromLatin1(kSettingsFileName));
-    if (Writable(programFolder) && (!QFileInfo::exists(file) || Writable(file)))
+    // Trying the file itself answers for permissions, read-only mounts and privileges alike.
+    if (SettingsFileUsable(ToPath(programFolder)))
         return ToPath(programFolder);
     QDir().mkpath(userConfigFolder);
     return ToPath(userConfigFolder);

@@ -1,6 +1,7 @@
 #include "ui/settingspage.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -186,9 +187,7 @@ void SettingsPage::BuildColorEditor()
     }
     optColor[1]->setChecked(true);
 
-    picColor = Place(new QFrame(Picture3), layout::picColor);
-    static_cast<QFrame *>(picColor)->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SetBackColor(picColor, QColor(Qt::white));
+    picColor = Place(new ColorBox(Picture3), layout::picColor);
     const std::array<int, 4> startValues{0, 0, 56, 0};
     for (int i = 1; i <= 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -218,14 +217,26 @@ void SettingsPage::FillDateFields(DateGroup group, int month, int day, int year)
     target.fields[3]->WriteText(QString::number(year));
 }
 
+struct SettingsPage::Nesting {
+    explicit Nesting(SettingsPage &page) : page_(page) { page_.deepest_ = std::max(page_.deepest_, ++page_.depth_); }
+    ~Nesting() { --page_.depth_; }
+    Nesting(const Nesting &) = delete;
+    Nesting &operator=(const Nesting &) = delete;
+
+private:
+    SettingsPage &page_;
+};
+
 void SettingsPage::SpinChange(DateFieldGroup &group, int index)
 {
+    const Nesting nesting(*this);
     const auto at = static_cast<std::size_t>(index);
     group.fields[at]->WriteText(QString::number(group.spins[at]->Value()));
 }
 
 void SettingsPage::FieldChange(DateFieldGroup &group, int index)
 {
+    const Nesting nesting(*this);
     const auto at = static_cast<std::size_t>(index);
     const FieldLimit &limit = kFieldLimits[at];
     DateField *field = group.fields[at];
@@ -301,7 +312,7 @@ void SettingsPage::hsbColor_Change(int Index)
     lblColor[at]->setText(QString::number(hsbColor[at]->value()));
     const ColorRef color =
         ComposeColor(lblColor[1]->text().toInt(), lblColor[2]->text().toInt(), lblColor[3]->text().toInt());
-    SetBackColor(picColor, color);
+    picColor->SetColor(ToQColor(color));
     state_.Colors[static_cast<std::size_t>(SelectedSlot())] = color;
 }
 
@@ -310,7 +321,7 @@ void SettingsPage::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }
 void SettingsPage::ShowFirstColorSlot()
 {
     ShowSlotChannels(state_.Colors[1]);
-    SetBackColor(picColor, state_.Colors[1]);  // also when no slider had to move
+    picColor->SetColor(ToQColor(state_.Colors[1]));  // also when no slider had to move
     optColor[1]->setChecked(true);
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace ondrix {
 
+class ColorBox;
 class ColorSlider;
 class DateField;
 class SpinButton;
@@ -38,6 +39,10 @@ public:
 
     QString CurrentDateFieldsText() const { return current_.JoinedText(); }
 
+    // How deeply the date handlers have nested since the last reset; the chains must end.
+    int DeepestNesting() const { return deepest_; }
+    void ResetNesting() { deepest_ = 0; }
+
     void vscBirthdate_Change(int Index);
     void vscdate_Change(int Index);
     void vscBirthdate_Scroll(int Index);
@@ -59,7 +64,7 @@ public:
     QPushButton *cmdSystemDate;
     QLabel *lblDays;
     std::array<QPushButton *, 7> optColor{};  // 1..6 used
-    QWidget *picColor;
+    ColorBox *picColor;
     std::array<QLabel *, 4> lblColor{};
     std::array<ColorSlider *, 4> hsbColor{};
 
@@ -71,8 +76,12 @@ private:
     void ShowSlotChannels(ColorRef color);
     int SelectedSlot() const;
 
+    struct Nesting;
+
     AppState &state_;
     DateFieldGroup birth_, current_;
+    int depth_ = 0;
+    int deepest_ = 0;
     QButtonGroup *colorGroup_;
 };
 

@@ -1,0 +1,130 @@
+// The Graph page's switches, steps and "Current Date" on the real window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+SettingsRecord At(int year, int month, int day)
+{
+    return {29152, *SerialFromParts(year, month, day), kDefaultColors};
+}
+
+QDate Shown(const WindowHarness &h)
+{
+    const CalendarParts p = PartsOf(h.window->State().CurrentDate);
+    return QDate(p.year, p.month, p.day);
+}
+
+QString Caption(const WindowHarness &h) { return QString::fromStdString(h.chart.texts.back().text); }
+
+}  // namespace
+
+class GraphPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void steps_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<QDate>("end");
+        QTest::newRow("month forth from 31 January twice") << QDate(2001, 1, 31) << "M+ M+" << QDate(2001, 3, 28);
+        QTest::newRow("month forth in a leap year") << QDate(2000, 1, 31) << "M+" << QDate(2000, 2, 29);
+        QTest::newRow("year forth and back from 29 February") << QDate(2000, 2, 29) << "Y+ Y-" << QDate(2000, 2, 28);
+        QTest::newRow("day back from the 1st") << QDate(2001, 3, 1) << "D-" << QDate(2001, 2, 28);
+        QTest::newRow("day forth over the year's end") << QDate(2001, 12, 31) << "D+" << QDate(2002, 1, 1);
+        QTest::newRow("month back over the year's end") << QDate(2000, 1, 1) << "M-" << QDate(1999, 12, 1);
+        QTest::newRow("at the last day a step forth is ignored") << QDate(9999, 12, 31) << "D+ M+ Y+" << QDate(9999, 12, 31);
+        QTest::newRow("at the first day a step back is ignored") << QDate(100, 1, 1) << "D- M- Y-" << QDate(100, 1, 1);
+    }
+
+    void steps()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QString, buttons);
+        QFETCH(QDate, end);
+        WindowHarness h;
+        // Set on the chart itself: the date fields cannot hold years beyond 3000.
+        h.state().CurrentDate = *SerialFromParts(start.year(), start.month(), start.day());
+        h.w().TabStrip1->setCurrentIndex(1);
+        const QString fields = h.settings().CurrentDateFieldsText();
+        const QString line = h.settings().lblDays->text();
+        const DateSerial birth = h.state().BirthDate;
+        GraphPage &g = h.graph();
+        const std::map<QString, QPushButton *> press{{"D-", g.cmdDayBack},  {"D+", g.cmdDayForth},
+                                                     {"M-", g.cmdMonthBack}, {"M+", g.cmdMonthForth},
+                                                     {"Y-", g.cmdYearBack},  {"Y+", g.cmdYearForth}};
+        std::size_t draws = h.chart.erased.size();
+        for (const QString &b : buttons.split(' ')) {
+            QTest::mouseClick(press.at(b), Qt::LeftButton);
+            QCOMPARE(h.chart.erased.size(), ++draws);  // every click draws, ignored or not
+        }
+        QCOMPARE(Shown(h), end);
+        QCOMPARE(Caption(h), QString::fromStdString(LongDateText(h.state().CurrentDate)));
+        // The Settings page and the birth date stay as they were.
+        QCOMPARE(h.settings().CurrentDateFieldsText(), fields);
+        QCOMPARE(h.settings().lblDays->text(), line);
+        QCOMPARE(h.state().BirthDate, birth);
+    }
+
+    void currentDateReturnsToTheFields()
+    {
+        WindowHarness h(At(2001, 5, 10));
+        h.w().TabStrip1->setCurrentIndex(1);
+        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
+        QTest::mouseClick(h.graph().cmdYearBack, Qt::LeftButton);
+        QCOMPARE(Shown(h), QDate(2000, 5, 11));
+        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
+        QCOMPARE(Shown(h), QDate(2001, 5, 10));
+        const auto draws = h.chart.erased.size();
+        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
+        QCOMPARE(Shown(h), QDate(2001, 5, 10));
+        QCOMPARE(h.chart.erased.size(), draws + 1);
+    }
+
+    void currentDateKeepsTheChartWhenTheFieldsNameNoDay()
+    {
+        WindowHarness h(At(2001, 2, 10));
+        h.w().TabStrip1->setCurrentIndex(1);
+        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
+        h.settings().vscDate[2]->SetValue(30);  // 2/30/2001: each field fine, no such day
+        QCOMPARE(h.settings().CurrentDateFieldsText(), QStringLiteral("2/30/2001"));
+        QCOMPARE(Shown(h), QDate(2001, 2, 11));
+        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
+        QCOMPARE(Shown(h), QDate(2001, 2, 11));
+    }
+
+    void switchesRedrawAndRefreshColoursTheLegend()
+    {
+        WindowHarness h;
+        h.state().Colors[kEmotionalSlot] = 0x0000FF;
+        h.state().Colors[kAxes] = 0x00FF00;
+        h.w().TabStrip1->setCurrentIndex(1);
+        GraphPage &g = h.graph();
+        QCOMPARE(g.chkEmotional->palette().color(g.chkEmotional->backgroundRole()), QColor(255, 0, 0));
+        QCOMPARE(g.chkRulers->palette().color(g.chkRulers->backgroundRole()), QColor(0, 255, 0));
+        QCOMPARE(g.lblCycles[4]->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(g.lblCycles[7]->palette().color(QPalette::Window), QColor(Qt::white));
+
+        const auto before = h.chart.strokes.size();
+        const QString legend = g.lblCycles[5]->text();
+        const auto tick = [](QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
+        tick(g.chkPhysical);
+        QVERIFY(!g.chkPhysical->isChecked());
+        QCOMPARE(h.chart.strokes.size(), before - 33);
+        QCOMPARE(g.lblCycles[5]->text(), legend);
+        tick(g.chkRulers);
+        QCOMPARE(h.chart.strokes.size(), before - 33 - 33 - 1);
+    }
+};
+
+QTEST_MAIN(GraphPageTest)
+#include "test_graphpage.moc"

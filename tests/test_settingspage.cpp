@@ -1,0 +1,304 @@
+// Date entry and the colour editor on the real widgets.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ui/controls.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
+{
+    return {birth, current, colors};
+}
+
+DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
+
+}  // namespace
+
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void spinButtonsStepTheirFields()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(0);
+        ClickArrow(p.vscBirthdate[3], true);
+        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1980"));
+        QCOMPARE(p.vscBirthdate[3]->Value(), 1980);
+        QCOMPARE(h.state().BirthParts[3], 1980);
+        QCOMPARE(h.state().BirthDate, Day(1980, 10, 24));
+        QCOMPARE(h.state().DaysLived, int(Day(2001, 4, 30) - Day(1980, 10, 24)));
+        ClickArrow(p.vscBirthdate[3], false);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+
+        // From the keyboard: the up arrow raises the value, as the upper arrow does.
+        QTest::keyClick(p.vscBirthdate[2], Qt::Key_Up);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
+        QTest::keyClick(p.vscBirthdate[2], Qt::Key_Down);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+    }
+
+    void spinButtonsDoNothingAtTheirEnds()
+    {
+        WindowHarness h(Record(Day(1979, 12, 1), Day(2001, 4, 30)));
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(0);
+        p.ResetNesting();
+        ClickArrow(p.vscBirthdate[1], true);  // month 12, upper arrow
+        ClickArrow(p.vscBirthdate[2], false);  // day 1, lower arrow
+        QCOMPARE(p.DeepestNesting(), 0);
+        QCOMPARE(Text(p.txtBirthdate[1]), QStringLiteral("12"));
+        QCOMPARE(Text(p.txtBirthdate[2]), QStringLiteral("1"));
+    }
+
+    void yearBelowOneComesBackToOne()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(0);
+        p.vscBirthdate[3]->SetValue(1);  // years 1..99 are accepted and form no date
+        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1"));
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        p.ResetNesting();
+        ClickArrow(p.vscBirthdate[3], false);
+        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1"));
+        QCOMPARE(p.vscBirthdate[3]->Value(), 1);
+        QCOMPARE(h.state().BirthParts[3], 1);
+        QVERIFY(p.DeepestNesting() <= 5);
+        QVERIFY(p.DeepestNesting() >= 4);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+    }
+
+    void dayThatDoesNotExistWaitsForItsMonth()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
+        SettingsPage &p = h.settings();
+        const QString line = p.lblDays->text();
+        ClickArrow(p.vscDate[2], true);
+        QCOMPARE(Text(p.txtDate[2]), QStringLiteral("31"));
+        QCOMPARE(h.state().DateParts[2], 31);
+        QCOMPARE(h.state().CurrentDate, Day(2001, 4, 30));
+        QCOMPARE(p.lblDays->text(), line);
+
+        // Birth-date changes still reach BirthDate, but not the count.
+        ClickArrow(p.vscBirthdate[2], true);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
+        QCOMPARE(p.lblDays->text(), line);
+
+        ClickArrow(p.vscDate[1], true);
+        QCOMPARE(h.state().CurrentDate, Day(2001, 5, 31));
+        QCOMPARE(h.state().DaysLived, int(Day(2001, 5, 31) - Day(1979, 10, 25)));
+        QCOMPARE(p.lblDays->text(), QStringLiteral("You have lived  %1 days").arg(h.state().DaysLived));
+    }
+
+    void daysLivedLine_data()
+    {
+        QTest::addColumn<double>("birth");
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("later") << Day(2000, 1, 1) << Day(2000, 1, 11) << "You have lived  10 days";
+        QTest::newRow("same day") << Day(2000, 1, 1) << Day(2000, 1, 1) << "You have lived  0 days";
+        QTest::newRow("birth after current") << Day(2000, 1, 11) << Day(2000, 1, 1) << "You have lived -10 days";
+    }
+
+    void daysLivedLine()
+    {
+        QFETCH(double, birth);
+        QFETCH(double, current);
+        QFETCH(QString, line);
+        WindowHarness h(Record(birth, current));
+        QCOMPARE(h.settings().lblDays->text(), line);
+    }
+
+    void applySystemDate()
+    {
+        // The fields already show today, but the chart was moved: today comes back.
+        WindowHarness h;
+        h.w().TabStrip1->setCurrentIndex(1);
+        h.graph().cmdMonthBack_Click();
+        QCOMPARE(h.state().CurrentDate, Day(2026, 11, 12));
+        QTest::mouseClick(h.settings().cmdSystemDate, Qt::LeftButton);
+        QCOMPARE(h.state().CurrentDate, kToday);
+
+        // Fields on another date, through a day that does not exist on the way (2/31).
+        WindowHarness other(Record(Day(1979, 10, 24), Day(2001, 1, 31)));
+        ScopedToday feb(Day(2003, 2, 14));
+        QTest::mouseClick(other.settings().cmdSystemDate, Qt::LeftButton);
+        QCOMPARE(other.settings().CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
+        QCOMPARE(other.state().CurrentDate, Day(2003, 2, 14));
+        QCOMPARE(other.state().DaysLived, int(Day(2003, 2, 14) - Day(1979, 10, 24)));
+        QCOMPARE(other.state().BirthDate, Day(1979, 10, 24));
+    }
+
+    void birthMonthUpAndBackBringsTheChartToTheFields()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 10)));
+        h.w().TabStrip1->setCurrentIndex(1);
+        h.graph().cmdDayForth_Click();
+        h.graph().cmdDayForth_Click();
+        QCOMPARE(h.state().CurrentDate, Day(2001, 4, 12));
+        ClickArrow(h.settings().vscBirthdate[1], true);
+        ClickArrow(h.settings().vscBirthdate[1], false);
+        QCOMPARE(h.state().CurrentDate, Day(2001, 4, 10));
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+    }
+
+    void storedDateAfterTheYear3000()
+    {
+        // The year steps of the Graph page can save such a date.
+        WindowHarness h(Record(Day(1979, 10, 24), Day(3001, 6, 15)));
+        SettingsPage &p = h.settings();
+        QCOMPARE(Text(p.txtDate[3]), QStringLiteral("3000"));
+        QCOMPARE(p.vscDate[3]->Value(), 3000);
+        QCOMPARE(h.state().DateParts[3], 3000);
+        QCOMPARE(h.state().CurrentDate, Day(3000, 6, 15));
+        QCOMPARE(h.state().DaysLived, int(Day(3000, 6, 15) - Day(1979, 10, 24)));
+        QCOMPARE(h.state().ActivePage, 3);
+    }
+
+    void focusGoesToTheRedSlider()
+    {
+        WindowHarness h;
+        h.w().TabStrip1->setCurrentIndex(0);
+        QApplication::setActiveWindow(&h.w());
+        QTest::mouseClick(h.settings().txtDate[2], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.settings().hsbColor[1]);
+        h.settings().txtBirthdate[3]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), h.settings().hsbColor[1]);
+    }
+
+    void startUpShowsSlotOne()
+    {
+        ColorSlots colors = kDefaultColors;
+        colors[1] = ComposeColor(0, 56, 0);  // the sliders' values when created: none moves
+        WindowHarness h(Record(29152, 30000, colors));
+        SettingsPage &p = h.settings();
+        QCOMPARE(p.lblColor[1]->text(), QStringLiteral("0"));
+        QCOMPARE(p.lblColor[2]->text(), QStringLiteral("56"));
+        QCOMPARE(p.picColor->Color(), QColor(0, 56, 0));
+        QVERIFY(p.optColor[1]->isChecked());
+        QCOMPARE(h.state().Colors, colors);
+    }
+
+    void selectingSlots()
+    {
+        ColorSlots colors = kDefaultColors;
+        colors[2] = 0xFFFFFF;
+        colors[3] = 0xFFFFFF;  // same as slot 2
+        colors[4] = 0x00FFFF;
+        colors[5] = 0x40FFFF;  // slot 4 but for blue
+        WindowHarness h(Record(29152, 30000, colors));
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(0);
+
+        QTest::mouseClick(p.optColor[2], Qt::LeftButton);
+        QCOMPARE(p.lblColor[1]->text() + p.lblColor[2]->text() + p.lblColor[3]->text(), QStringLiteral("255255255"));
+
+        QSignalSpy moves1(p.hsbColor[1], &QScrollBar::valueChanged);
+        QSignalSpy moves2(p.hsbColor[2], &QScrollBar::valueChanged);
+        QSignalSpy moves3(p.hsbColor[3], &QScrollBar::valueChanged);
+        QTest::mouseClick(p.optColor[3], Qt::LeftButton);
+        QCOMPARE(moves1.size() + moves2.size() + moves3.size(), 0);
+        QCOMPARE(h.state().Colors[3], 0xFFFFFF);
+
+        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
+        QCOMPARE(p.lblColor[3]->text(), QStringLiteral("0"));
+        moves1.clear();
+        moves2.clear();
+        moves3.clear();
+        QTest::mouseClick(p.optColor[5], Qt::LeftButton);
+        QCOMPARE(moves1.size() + moves2.size(), 0);
+        QCOMPARE(moves3.size(), 1);
+        QCOMPARE(h.state().Colors[5], 0x40FFFF);
+        QCOMPARE(p.picColor->Color(), QColor(255, 255, 0x40));
+
+        // Green to 0 on the yellow slot stores 255.
+        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
+        p.hsbColor[2]->setValue(0);
+        QCOMPARE(p.lblColor[2]->text(), QStringLiteral("0"));
+        QCOMPARE(h.state().Colors[4], 255);
+
+        // The selected slot stays selected across pages.
+        h.w().TabStrip1->setCurrentIndex(2);
+        h.w().TabStrip1->setCurrentIndex(0);
+        QVERIFY(p.optColor[4]->isChecked());
+    }
+
+    void dragUpdatesAtEveryStep()
+    {
+        WindowHarness h;
+        SettingsPage &p = h.settings();
+        ColorSlider *blue = p.hsbColor[3];
+        QTest::mouseClick(p.optColor[2], Qt::LeftButton);  // white
+        p.hsbColor[3]->setValue(0);
+        blue->setSliderDown(true);
+        for (int v = 1; v <= 255; ++v) {
+            blue->setSliderPosition(v);
+            QCOMPARE(p.lblColor[3]->text(), QString::number(v));
+            QCOMPARE(h.state().Colors[2], 0x00FFFF + 65536 * v);
+            QCOMPARE(p.picColor->Color(), QColor(255, 255, v));
+        }
+        QSignalSpy after(blue, &QScrollBar::valueChanged);
+        blue->setSliderDown(false);
+        QCOMPARE(after.size(), 0);
+        QCOMPARE(h.state().Colors[2], 0xFFFFFF);
+    }
+
+    void trackAndArrowClicks()
+    {
+        WindowHarness h;
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(0);
+        ColorSlider *red = p.hsbColor[1];
+        red->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(red->value(), 10);
+        ClickArrow(red, true);
+        QCOMPARE(p.lblColor[1]->text(), QStringLiteral("11"));
+        red->setValue(250);
+        red->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(red->value(), 255);
+        QCOMPARE(h.state().Colors[1], 255 + 256 * 0);
+    }
+
+    void colourEditsReachTheGraphPageWhenItIsChosen()
+    {
+        WindowHarness h;
+        SettingsPage &p = h.settings();
+        h.w().TabStrip1->setCurrentIndex(1);
+        h.w().TabStrip1->setCurrentIndex(0);
+        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
+        p.hsbColor[3]->setValue(200);
+        const ColorRef edited = h.state().Colors[4];
+        QCOMPARE(edited, 0xC8FFFF);
+        QVERIFY(h.graph().lblCycles[4]->palette().color(QPalette::Window) != ToQColor(edited));
+        const auto draws = h.chart.erased.size();
+        h.w().TabStrip1->setCurrentIndex(1);
+        QCOMPARE(h.chart.erased.size(), draws + 1);
+        QCOMPARE(h.graph().lblCycles[4]->palette().color(QPalette::Window), ToQColor(edited));
+        QCOMPARE(h.chart.strokes.front().color, edited);
+
+        h.w().close();
+        QCOMPARE(h.Saved().Colors[4], edited);
+    }
+
+    void accessibleNames()
+    {
+        WindowHarness h;
+        SettingsPage &p = h.settings();
+        QCOMPARE(p.vscBirthdate[1]->accessibleName(), QStringLiteral("Birth month"));
+        QCOMPARE(p.vscDate[3]->accessibleName(), QStringLiteral("Current year"));
+        QCOMPARE(p.hsbColor[1]->accessibleName(), QStringLiteral("Red"));
+        QCOMPARE(p.txtDate[2]->toolTip(), QStringLiteral("Day"));
+    }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "test_settingspage.moc"

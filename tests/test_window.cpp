@@ -1,0 +1,262 @@
+// The main window on real widgets: start-up, pages, closing, where settings live, About.
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "ui/aboutpage.h"
+#include "ui/settingsfolder.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+// Counts the addresses handed to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+void WriteFile(const std::filesystem::path &file, const std::string &bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+int VisibleFrames(frmMain &w)
+{
+    int visible = 0;
+    for (int k = 1; k <= 3; ++k)
+        visible += w.Frame[static_cast<std::size_t>(k)]->isVisible() ? 1 : 0;
+    return visible;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void startsOnAboutPageWithoutChart()
+    {
+        WindowHarness h;
+        QVERIFY(h.w().isVisible());
+        QCOMPARE(h.state().ActivePage, 3);
+        QCOMPARE(h.w().TabStrip1->currentIndex(), 2);
+        QCOMPARE(VisibleFrames(h.w()), 1);
+        QVERIFY(h.w().Frame[3]->isVisible());
+        QVERIFY(h.chart.erased.empty());
+        QCOMPARE(h.graph().lblCycles[4]->text(), QStringLiteral("Label4"));
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(h.w().Frame[static_cast<std::size_t>(k)]->pos(), QPoint(12, 45));
+        QCOMPARE(h.w().focusWidget(), h.w().TabStrip1->tabBar());
+        QCOMPARE(h.w().windowTitle(), QStringLiteral("Ondrix "));
+        QCOMPARE(h.w().size(), QSize(442, 356));
+
+        // First run: the defaults, shown in the six fields.
+        QCOMPARE(h.state().BirthDate, 29152.0);
+        QCOMPARE(h.state().CurrentDate, kToday);
+        QCOMPARE(h.state().Colors, kDefaultColors);
+        QCOMPARE(Text(h.settings().txtBirthdate[1]), QStringLiteral("10"));
+        QCOMPARE(Text(h.settings().txtBirthdate[2]), QStringLiteral("24"));
+        QCOMPARE(Text(h.settings().txtBirthdate[3]), QStringLiteral("1979"));
+        QCOMPARE(Text(h.settings().txtDate[1]), QStringLiteral("12"));
+        QCOMPARE(Text(h.settings().txtDate[2]), QStringLiteral("12"));
+        QCOMPARE(Text(h.settings().txtDate[3]), QStringLiteral("2026"));
+        QCOMPARE(h.state().DaysLived, 46368 - 29152);
+        QCOMPARE(h.settings().lblDays->text(), QStringLiteral("You have lived  17216 days"));
+    }
+
+    void graphTabDrawsEveryTimeItIsChosen()
+    {
+        WindowHarness h;
+        QTabBar *tabs = h.w().TabStrip1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(h.state().ActivePage, 2);
+        QVERIFY(h.w().Frame[2]->isVisible());
+        QCOMPARE(VisibleFrames(h.w()), 1);
+        QCOMPARE(h.chart.erased.size(), size_t{1});
+        QCOMPARE(h.graph().lblCycles[7]->text().left(11), QStringLiteral(" Average : "));
+
+        // Clicking the tab already selected shows its page again and draws again.
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QVERIFY(h.w().Frame[2]->isVisible());
+        QCOMPARE(h.chart.erased.size(), size_t{2});
+
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(h.state().ActivePage, 1);
+        QCOMPARE(VisibleFrames(h.w()), 1);
+        QCOMPARE(h.chart.erased.size(), size_t{2});
+
+        // The arrow keys on the tab strip change the page as well.
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_Right);
+        QCOMPARE(h.state().ActivePage, 2);
+        QCOMPARE(h.chart.erased.size(), size_t{3});
+    }
+
+    void closingSavesOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc on the tab strip") << "esc-tabs" << int(Qt::NoModifier);
+        QTest::newRow("Shift+Esc on a slider") << "esc-slider" << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Alt+Esc on a button") << "esc-button" << int(Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("Exit") << "exit" << 0;
+        QTest::newRow("close box") << "close" << 0;
+    }
+
+    void closingSavesOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, modifiers);
+        WindowHarness h;
+        h.state().CurrentDate = 40000;
+        h.state().Colors[3] = 0x123456;
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        if (how == "esc-tabs")
+            QTest::keyClick(h.w().TabStrip1->tabBar(), Qt::Key_Escape, mods);
+        else if (how == "esc-slider")
+            QTest::keyClick(h.settings().hsbColor[2], Qt::Key_Escape, mods);
+        else if (how == "esc-button")
+            QTest::keyClick(h.graph().cmdDayBack, Qt::Key_Escape, mods);
+        else if (how == "exit")
+            QTest::mouseClick(h.w().Command1, Qt::LeftButton);
+        else
+            QApplication::sendEvent(h.w().windowHandle(), new QCloseEvent);
+        QVERIFY(!h.w().isVisible());
+        QCOMPARE(h.w().SaveCount(), 1);
+        h.w().close();  // a second request finds the window unloaded already
+        QCOMPARE(h.w().SaveCount(), 1);
+        const SettingsRecord saved = h.Saved();
+        QCOMPARE(saved.CurrentDate, 40000.0);
+        QCOMPARE(saved.BirthDate, 29152.0);
+        QCOMPARE(saved.Colors[3], 0x123456);
+        QCOMPARE(saved.Colors[0], 0);
+    }
+
+    void otherKeysReachTheFocusedControl()
+    {
+        WindowHarness h;
+        QScrollBar *red = h.settings().hsbColor[1];
+        h.w().TabStrip1->setCurrentIndex(0);
+        QApplication::setActiveWindow(&h.w());
+        red->setFocus();
+        QTest::keyClick(red, Qt::Key_Right);
+        QCOMPARE(red->value(), 1);
+        QVERIFY(h.w().isVisible());
+    }
+
+    void nextStartShowsTheNavigatedDate()
+    {
+        WindowHarness first;
+        first.w().TabStrip1->setCurrentIndex(1);
+        first.graph().cmdYearBack_Click();
+        first.w().close();
+        const SettingsRecord saved = first.Saved();
+        QCOMPARE(saved.CurrentDate, kToday - 365);
+
+        WindowHarness second(saved);
+        QCOMPARE(Text(second.settings().txtDate[3]), QStringLiteral("2025"));
+        QCOMPARE(second.state().CurrentDate, kToday - 365);
+        QCOMPARE(second.state().DaysLived, int(kToday - 365 - 29152));
+    }
+
+    void settingsFolderFallsBackToTheUserFolder()
+    {
+        TempFolder root;
+        const QString program = QString::fromStdString((root.path() / "program").string());
+        const QString user = QString::fromStdString((root.path() / "config" / "Ondrix").string());
+        std::filesystem::create_directory(root.path() / "program");
+        QCOMPARE(ChooseSettingsFolder(program, user), root.path() / "program");
+
+        // A folder that cannot hold the file, even for a privileged user.
+        std::filesystem::remove(root.path() / "program" / "Ondrix.dat");
+        std::filesystem::create_directory(root.path() / "program" / "Ondrix.dat");
+        QCOMPARE(ChooseSettingsFolder(program, user), root.path() / "config" / "Ondrix");
+        QVERIFY(std::filesystem::is_directory(root.path() / "config" / "Ondrix"));
+
+        const QString missing = QString::fromStdString((root.path() / "gone").string());
+        QCOMPARE(ChooseSettingsFolder(missing, user), root.path() / "config" / "Ondrix");
+    }
+
+    void aboutTextIsReadWholeAndDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lines kept") << QByteArray("one\ntwo\n\n") << QStringLiteral("one\ntwo\n\n");
+        QTest::newRow("UTF-8") << QByteArray("Καλημέρα") << QStringLiteral("Καλημέρα");
+        QTest::newRow("Greek code page") << QByteArray("\xCA\xE1\xEB\xE7") << QStringLiteral("Καλη");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    void aboutTextIsReadWholeAndDecoded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        WindowHarness h(std::nullopt, false);
+        WriteFile(h.folder.path() / "Ondrix.txt", bytes.toStdString());
+        h.w().Form_Load();
+        QCOMPARE(h.w().aboutPage->Text1->toPlainText(), shown);
+        QVERIFY(h.w().aboutPage->Text1->isReadOnly());
+        QCOMPARE(h.state().ActivePage, 3);
+    }
+
+    void missingAboutTextLeavesTheBoxEmpty()
+    {
+        WindowHarness h;  // the temporary program folder has no Ondrix.txt
+        QCOMPARE(h.w().aboutPage->Text1->toPlainText(), QString());
+        QCOMPARE(h.state().ActivePage, 3);
+        QCOMPARE(h.settings().lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
+    }
+
+    void longAboutTextWrapsAndScrolls()
+    {
+        WindowHarness h(std::nullopt, false);
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text += "A line that is long enough to need wrapping inside the narrow About box, number " +
+                    std::to_string(i) + "\n";
+        WriteFile(h.folder.path() / "Ondrix.txt", text);
+        h.w().Form_Load();
+        QPlainTextEdit *box = h.w().aboutPage->Text1;
+        QVERIFY(box->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        box->setFocus();
+        QTest::keyClicks(box, "typed");
+        QCOMPARE(box->toPlainText(), QString::fromStdString(text));
+    }
+
+    void websiteButtonHandsTheAddressOverOnEachClick()
+    {
+        WindowHarness h;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
+        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls.first(), QUrl(QString::fromLatin1(kWebsiteAddress)));
+        QVERIFY(h.w().isVisible());
+    }
+
+    void aboutPictureIsShownAtItsOwnSize()
+    {
+        WindowHarness h;
+        const QLabel *picture = h.w().aboutPage->Picture2;
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(420, 288));
+        QCOMPARE(picture->geometry(), QRect(3, 9, 420, 288));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

@@ -1,0 +1,82 @@
+// A real main window over a temporary program folder, with a pinned clock and a
+// recording chart surface.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "storage/settingsfile.h"
+#include "tempfolder.h"
+#include "ui/chart/recordingplotsurface.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/frmmain.h"
+#include "ui/graphpage.h"
+#include "ui/settingspage.h"
+
+namespace ondrix::testing {
+
+inline constexpr DateSerial kToday = 46368;  // Saturday, 12 December 2026
+
+class WindowHarness {
+public:
+    explicit WindowHarness(std::optional<SettingsRecord> stored = std::nullopt, bool load = true)
+    {
+        if (stored)
+            SaveSettings(folder.path(), *stored);
+        window = std::make_unique<frmMain>(folder.path(), folder.path());
+        window->graphPage->SetSurface(&chart);
+        if (load)
+            window->Form_Load();
+    }
+
+    frmMain &w() { return *window; }
+    SettingsPage &settings() { return *window->settingsPage; }
+    GraphPage &graph() { return *window->graphPage; }
+    AppState &state() { return window->State(); }
+
+    SettingsRecord Saved() const
+    {
+        std::ifstream in(folder.path() / kSettingsFileName, std::ios::binary);
+        SettingsBytes bytes{};
+        in.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
+        return DecodeSettings(bytes);
+    }
+
+    ScopedToday today{kToday};
+    TempFolder folder;
+    RecordingPlotSurface chart;
+    std::unique_ptr<frmMain> window;
+};
+
+// Clicks a scroll bar's arrow: for a spin button the upper arrow adds one.
+inline void ClickArrow(QScrollBar *bar, bool upperOrRight)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    // The top arrow of a vertical bar and the left arrow of a horizontal one step down.
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    const bool subLine = vertical ? upperOrRight : !upperOrRight;
+    const QRect arrow = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option, subLine ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+inline QString Text(QWidget *field) { return static_cast<QLineEdit *>(field)->text(); }
+
+}  // namespace ondrix::testing

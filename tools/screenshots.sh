@@ -1,0 +1,40 @@
+#!/bin/sh
+# Starts the real program under Xvfb, opens each page and writes PNG screenshots to docs/.
+# Usage: tools/screenshots.sh [path/to/ondrix]   (needs xvfb, xdotool and imagemagick)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/default/ondrix}
+scale=${QT_SCALE_FACTOR:-1}
+suffix=""
+[ "$scale" = 1 ] || suffix="-x$scale"
+
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$program" "$root/resources/Ondrix.txt" "$work/"
+
+display=:$((90 + $$ % 9))
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 1
+export DISPLAY="$display"
+QT_SCALE_FACTOR=$scale "$work/ondrix" >/dev/null 2>&1 &
+app=$!
+
+window=""
+for _ in $(seq 50); do
+    window=$(xdotool search --name '^Ondrix $' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+shot() {  # tab x offset in logical pixels, page name
+    xdotool mousemove $((X + $1 * scale)) $((Y + 24 * scale)) click 1
+    sleep 0.5
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$root/docs/$2$suffix.png"
+    echo "docs/$2$suffix.png"
+}
+shot 45 settings
+shot 120 graph
+shot 215 about
