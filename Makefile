@@ -26,3 +26,8 @@ test: deps build/default/build.ninja build/asan/build.ninja
 
 clean:
 	rm -rf build
+
+.PHONY: art
+art: build/default/build.ninja
+	cmake --build --preset default --target ondrix_makeart
+	QT_QPA_PLATFORM=offscreen ./build/default/ondrix_makeart resources
