@@ -197,6 +197,8 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("Καλημέρα") << QStringLiteral("Καλημέρα");
         QTest::newRow("Greek code page") << QByteArray("\xCA\xE1\xEB\xE7") << QStringLiteral("Καλη");
         QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+        QTest::newRow("broken UTF-8 read as Greek") << QByteArray("\xE2\x82 ok") << QStringLiteral("β‚ ok");
     }
 
     void aboutTextIsReadWholeAndDecoded()
@@ -211,12 +213,18 @@ private slots:
         QCOMPARE(h.state().ActivePage, 3);
     }
 
-    void missingAboutTextLeavesTheBoxEmpty()
+    void unusableAboutTextLeavesTheBoxEmpty()
     {
-        WindowHarness h;  // the temporary program folder has no Ondrix.txt
-        QCOMPARE(h.w().aboutPage->Text1->toPlainText(), QString());
-        QCOMPARE(h.state().ActivePage, 3);
-        QCOMPARE(h.settings().lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
+        WindowHarness missing;  // the temporary program folder has no Ondrix.txt
+        QCOMPARE(missing.w().aboutPage->Text1->toPlainText(), QString());
+        QCOMPARE(missing.state().ActivePage, 3);
+        QCOMPARE(missing.settings().lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
+
+        WindowHarness folder(std::nullopt, false);
+        std::filesystem::create_directory(folder.folder.path() / "Ondrix.txt");
+        folder.w().Form_Load();
+        QCOMPARE(folder.w().aboutPage->Text1->toPlainText(), QString());
+        QCOMPARE(folder.state().ActivePage, 3);
     }
 
     void longAboutTextWrapsAndScrolls()
@@ -246,6 +254,10 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls.first(), QUrl(QString::fromLatin1(kWebsiteAddress)));
+
+        // With nothing on the desktop to open it, the click goes unnoticed.
+        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
+        QCOMPARE(catcher.urls.size(), 2);
         QVERIFY(h.w().isVisible());
     }
 

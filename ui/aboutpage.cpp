@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <fstream>
-#include <iterator>
+#include <QFile>
 
 #include "core/textdecode.h"
 #include "ui/controls.h"
@@ -57,9 +56,10 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
 
 void AboutPage::LoadAboutText(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string text = DecodeAboutText(bytes);
+    // QFile refuses a folder in the file's place, where a stream would throw on reading.
+    QFile in(QString::fromStdString(file.string()));
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    const std::string text = DecodeAboutText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     Text1->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

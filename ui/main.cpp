@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/settingsfolder.h"
+#include "ui/signalclose.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
     ondrix::frmMain window(settingsFolder, QFile::encodeName(programFolder).toStdString());
+    new ondrix::SignalClose(&window);  // owned by the window
     window.Form_Load();
     return app.exec();
 }
