@@ -1,0 +1,208 @@
+// Random use of the real window: many seeded actions, with the window's promises checked
+// after every one. ONDRIX_SOAK_ACTIONS sets how many; ONDRIX_SOAK_SEED replays a run.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QtTest>
+
+#include "ui/chart/rasterplotsurface.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+int FieldLimit(int index) { return index == 1 ? 12 : index == 2 ? 31 : 3000; }
+
+class Soak {
+public:
+    Soak(WindowHarness &h, quint64 seed) : h_(h), rng_(seed) {}
+
+    void Act()
+    {
+        SettingsPage &s = h_.settings();
+        GraphPage &g = h_.graph();
+        switch (Pick(14)) {
+        case 0:
+            ClickTab(Pick(3));
+            break;
+        case 1: {
+            QPushButton *steps[] = {g.cmdDayBack, g.cmdDayForth, g.cmdMonthBack, g.cmdMonthForth,
+                                    g.cmdYearBack, g.cmdYearForth, g.cmdReset};
+            OnPage(2);
+            QTest::mouseClick(steps[Pick(7)], Qt::LeftButton);
+            break;
+        }
+        case 2: {
+            QCheckBox *boxes[] = {g.chkEmotional, g.chkPhysical, g.chkIntellectual, g.chkRulers};
+            OnPage(2);
+            QCheckBox *box = boxes[Pick(4)];
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            break;
+        }
+        case 3:
+        case 4:
+            OnPage(1);
+            ClickArrow(Spin(), Pick(2) == 0);
+            break;
+        case 5: {
+            OnPage(1);
+            SpinButton *spin = Spin();
+            spin->setSliderDown(true);
+            for (int moves = 1 + Pick(4); moves > 0; --moves)
+                spin->setSliderPosition(spin->minimum() + Pick(spin->maximum() - spin->minimum() + 1));
+            spin->setSliderDown(false);
+            break;
+        }
+        case 6:
+            OnPage(1);
+            ClickArrow(s.hsbColor[1 + Pick(3)], Pick(2) == 0);
+            break;
+        case 7: {
+            OnPage(1);
+            ColorSlider *slider = s.hsbColor[1 + Pick(3)];
+            slider->setSliderDown(true);
+            for (int moves = 1 + Pick(6); moves > 0; --moves)
+                slider->setSliderPosition(Pick(256));
+            slider->setSliderDown(false);
+            break;
+        }
+        case 8:
+            OnPage(1);
+            s.hsbColor[1 + Pick(3)]->triggerAction(Pick(2) ? QAbstractSlider::SliderPageStepAdd
+                                                           : QAbstractSlider::SliderPageStepSub);
+            break;
+        case 9:
+        case 10:
+            OnPage(1);
+            QTest::mouseClick(s.optColor[1 + Pick(6)], Qt::LeftButton);
+            break;
+        case 11:
+            OnPage(1);
+            QTest::mouseClick(s.cmdSystemDate, Qt::LeftButton);
+            break;
+        case 12:
+            OnPage(1);
+            QTest::mouseClick(Pick(2) ? s.txtDate[1 + Pick(3)] : s.txtBirthdate[1 + Pick(3)], Qt::LeftButton);
+            break;
+        case 13: {
+            OnPage(1);
+            QWidget *target = Pick(2) ? static_cast<QWidget *>(Spin()) : s.hsbColor[1 + Pick(3)];
+            target->setFocus();
+            const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+            QTest::keyClick(target, keys[Pick(4)]);
+            break;
+        }
+        }
+    }
+
+    // Empty when every promise holds, else what broke.
+    QString Broken() const
+    {
+        const AppState &state = h_.window->State();
+        int visible = 0;
+        for (int k = 1; k <= 3; ++k)
+            visible += h_.window->Frame[static_cast<std::size_t>(k)]->isVisible();
+        if (visible != 1 || !h_.window->Frame[static_cast<std::size_t>(state.ActivePage)]->isVisible())
+            return QStringLiteral("frames: %1 visible, page %2").arg(visible).arg(state.ActivePage);
+        const SettingsPage &s = *h_.window->settingsPage;
+        for (int i = 1; i <= 3; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const std::pair<DateField *, SpinButton *> pairs[] = {{s.txtBirthdate[at], s.vscBirthdate[at]},
+                                                                  {s.txtDate[at], s.vscDate[at]}};
+            const DateFieldValues *accepted[] = {&state.BirthParts, &state.DateParts};
+            for (int group = 0; group < 2; ++group) {
+                bool number = false;
+                const int value = pairs[group].first->text().toInt(&number);
+                if (!number || value < 1 || value > FieldLimit(i) || value != pairs[group].second->Value() ||
+                    value != (*accepted[group])[at])
+                    return QStringLiteral("field %1 of group %2: text %3, spin %4, accepted %5")
+                        .arg(i).arg(group).arg(pairs[group].first->text())
+                        .arg(pairs[group].second->Value()).arg((*accepted[group])[at]);
+            }
+        }
+        for (int slot = 1; slot <= 6; ++slot)
+            if (state.Colors[static_cast<std::size_t>(slot)] < 0 || state.Colors[static_cast<std::size_t>(slot)] > 0xFFFFFF)
+                return QStringLiteral("colour slot %1 holds %2").arg(slot).arg(state.Colors[static_cast<std::size_t>(slot)]);
+        if (!IsSupportedDate(state.BirthDate) || !IsSupportedDate(state.CurrentDate))
+            return QStringLiteral("dates %1 and %2").arg(state.BirthDate).arg(state.CurrentDate);
+        return {};
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(rng_.bounded(static_cast<quint32>(n))); }
+
+    SpinButton *Spin()
+    {
+        SettingsPage &s = h_.settings();
+        return Pick(2) ? s.vscDate[1 + Pick(3)] : s.vscBirthdate[1 + Pick(3)];
+    }
+
+    void ClickTab(int index)
+    {
+        QTabBar *tabs = h_.w().TabStrip1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    }
+
+    // A user can only reach a control on the page that is shown.
+    void OnPage(int page)
+    {
+        if (h_.state().ActivePage != page)
+            ClickTab(page - 1);
+    }
+
+    WindowHarness &h_;
+    QRandomGenerator64 rng_;
+};
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void randomUseKeepsEveryPromise()
+    {
+        const int actions = qEnvironmentVariableIsSet("ONDRIX_SOAK_ACTIONS")
+                                ? qEnvironmentVariableIntValue("ONDRIX_SOAK_ACTIONS")
+                                : 100000;
+        const quint64 seed = qEnvironmentVariableIsSet("ONDRIX_SOAK_SEED")
+                                 ? qEnvironmentVariable("ONDRIX_SOAK_SEED").toULongLong()
+                                 : QRandomGenerator::global()->generate64();
+        qInfo("seed %llu (replay with ONDRIX_SOAK_SEED=%llu), %d actions", seed, seed, actions);
+
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().picGraph->Surface());  // the real picture
+        QApplication::setActiveWindow(&h.w());
+        Soak soak(h, seed);
+        for (int i = 0; i < actions; ++i) {
+            soak.Act();
+            const QString broken = soak.Broken();
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3").arg(seed).arg(i).arg(broken)));
+        }
+
+        const AppState before = h.state();
+        h.w().close();
+        QCOMPARE(h.w().SaveCount(), 1);
+
+        // A fresh start shows the same dates and colours. The year field ends at 3000, so a
+        // chart moved beyond it comes back in that year.
+        frmMain again(h.folder.path(), h.folder.path());
+        again.graphPage->SetSurface(&h.chart);
+        again.Form_Load();
+        QCOMPARE(again.State().BirthDate, before.BirthDate);
+        QCOMPARE(again.State().Colors, before.Colors);
+        const CalendarParts saved = PartsOf(before.CurrentDate);
+        const auto shown = saved.year <= 3000 ? std::optional(before.CurrentDate)
+                                              : SerialFromParts(3000, saved.month, saved.day);
+        QCOMPARE(again.State().CurrentDate, shown.value_or(before.CurrentDate));
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
