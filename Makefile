@@ -21,6 +21,7 @@ run: build
 test: deps build/default/build.ninja build/asan/build.ninja
 	cmake --build --preset default
 	cmake --build --preset asan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 	ctest --preset asan
 	ctest --preset default
 
@@ -31,3 +32,14 @@ clean:
 art: build/default/build.ninja
 	cmake --build --preset default --target ondrix_makeart
 	QT_QPA_PLATFORM=offscreen ./build/default/ondrix_makeart resources
+
+# libFuzzer targets under clang with the sanitizers; FUZZ_SECONDS bounds each run.
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+fuzz:
+	@PACKAGES_FILE=tools/packages-fuzz.txt tools/install-packages.sh
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_settings $(FUZZ_SECONDS) build/fuzz/corpus-settings fuzz/corpus
+	ASAN_OPTIONS=detect_leaks=0 tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_program $(FUZZ_SECONDS) \
+		build/fuzz/corpus-program fuzz/corpus

@@ -1,9 +1,12 @@
 // The Graph page's switches, steps and "Current Date" on the real window.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPrinter>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
+#include "ui/chart/rasterplotsurface.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -123,6 +126,43 @@ private slots:
         QCOMPARE(g.lblCycles[5]->text(), legend);
         tick(g.chkRulers);
         QCOMPARE(h.chart.strokes.size(), before - 33 - 33 - 1);
+    }
+
+    void captionFollowsTheLocale()
+    {
+        const DateNames german = DateNamesOf(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QString::fromStdString(LongDateText(29152, german)),
+                 QStringLiteral("Mittwoch, ") + QLocale(QLocale::German).monthName(10, QLocale::ShortFormat) +
+                     QStringLiteral(" 24 1979"));
+        QCOMPARE(german.weekdays[0], std::string("Samstag"));
+        QCOMPARE(german.weekdays[1], std::string("Sonntag"));
+        const DateNames english = DateNamesOf(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(LongDateText(29152, english), LongDateText(29152));
+    }
+
+    void chartCanBeCopiedSavedAndPrinted()
+    {
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().picGraph->Surface());
+        h.w().TabStrip1->setCurrentIndex(1);
+        ChartView *view = h.graph().picGraph;
+        QCOMPARE(view->ProposedFileName(), QStringLiteral("Ondrix 2026-12-12.png"));
+
+        view->CopyChart();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(416, 221));
+        QCOMPARE(copied.pixelColor(3, 3), QColor(Qt::black));
+
+        const QString file = QString::fromStdString((h.folder.path() / "chart.png").string());
+        QVERIFY(view->SaveChart(file));
+        QCOMPARE(QImage(file).size(), QSize(416, 221));
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = QString::fromStdString((h.folder.path() / "chart.pdf").string());
+        printer.setOutputFileName(pdf);
+        view->PrintTo(printer);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 };
 

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs whatever Debian packages of tools/packages.txt are missing.
+# Installs whatever Debian packages of tools/packages.txt (or $PACKAGES_FILE) are missing.
 set -eu
-list="$(dirname "$0")/packages.txt"
+list=${PACKAGES_FILE:-"$(dirname "$0")/packages.txt"}
 missing=""
 for pkg in $(grep -v '^#' "$list"); do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $pkg"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -56,7 +57,8 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     Command1->setFont(MakeFont(kExitFont));
 
     settingsPage = new SettingsPage(state_, this);
-    graphPage = new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); }, this);
+    graphPage = new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); },
+                              DateNamesOf(QLocale::system()), this);
     aboutPage = new AboutPage(this);
     Frame = {nullptr, settingsPage, graphPage, aboutPage};
     settingsPage->setGeometry(layout::Frame1.toPixels());

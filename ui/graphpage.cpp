@@ -1,6 +1,17 @@
 #include "ui/graphpage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -59,6 +70,19 @@ QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &wher
 
 }  // namespace
 
+DateNames DateNamesOf(const QLocale &locale)
+{
+    DateNames names;
+    // WeekdayOf counts from Saturday; the locale from Monday (1) to Sunday (7).
+    for (int weekday = 0; weekday < 7; ++weekday)
+        names.weekdays[static_cast<std::size_t>(weekday)] =
+            locale.dayName(weekday == 0 ? 6 : weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat).toStdString();
+    for (int month = 1; month <= 12; ++month)
+        names.shortMonths[static_cast<std::size_t>(month - 1)] =
+            locale.monthName(month, QLocale::ShortFormat).toStdString();
+    return names;
+}
+
 ChartView::ChartView(QWidget *parent) : QWidget(parent)
 {
     const QRect outer = layout::picGraph.toPixels();
@@ -71,6 +95,66 @@ ChartView::ChartView(QWidget *parent) : QWidget(parent)
 
 ChartView::~ChartView() = default;
 
+QImage ChartView::ChartImage() { return surface_->Image(); }
+
+void ChartView::CopyChart() { QGuiApplication::clipboard()->setImage(ChartImage()); }
+
+QString ChartView::ProposedFileName() const
+{
+    const CalendarParts p = PartsOf(chartDate_);
+    return QStringLiteral("Ondrix %1-%2-%3.png")
+        .arg(p.year, 4, 10, QLatin1Char('0'))
+        .arg(p.month, 2, 10, QLatin1Char('0'))
+        .arg(p.day, 2, 10, QLatin1Char('0'));
+}
+
+bool ChartView::SaveChart(const QString &file) { return ChartImage().save(file, "PNG"); }
+
+void ChartView::SaveChartAs()
+{
+    const QString proposed =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(ProposedFileName());
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart As"), proposed,
+                                                      QStringLiteral("PNG images (*.png)"));
+    if (!file.isEmpty() && !SaveChart(file))
+        QMessageBox::warning(this, QStringLiteral("Save Chart As"),
+                             QStringLiteral("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(file)));
+}
+
+void ChartView::PrintChart()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+void ChartView::PrintTo(QPrinter &printer)
+{
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    const QImage chart = ChartImage();
+    const QFontMetrics metrics(painter.font());
+    const int legendHeight = metrics.lineSpacing() * (static_cast<int>(legend_.size()) + 1);
+    QSize size = chart.deviceIndependentSize().toSize();
+    size.scale(page.width(), page.height() - legendHeight, Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), chart);
+    int y = page.top() + size.height() + metrics.lineSpacing() + metrics.ascent();
+    for (const QString &row : legend_) {
+        painter.drawText(page.left(), y, row.trimmed());
+        y += metrics.lineSpacing();
+    }
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Copy Chart"), this, &ChartView::CopyChart);
+    menu.addAction(QStringLiteral("Save Chart As…"), this, &ChartView::SaveChartAs);
+    menu.addAction(QStringLiteral("Print…"), this, &ChartView::PrintChart);
+    menu.exec(event->globalPos());
+}
+
 void ChartView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -79,8 +163,9 @@ void ChartView::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(1, 1), surface_->Image());
 }
 
-GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, QWidget *parent)
-    : QFrame(parent), state_(state), currentDateFieldsText_(std::move(currentDateFieldsText))
+GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, const DateNames &names,
+                     QWidget *parent)
+    : QFrame(parent), state_(state), currentDateFieldsText_(std::move(currentDateFieldsText)), names_(names)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     SetBackColor(this, kPageGrey);
@@ -144,9 +229,14 @@ ChartSwitches GraphPage::Switches() const
 
 void GraphPage::DrawGraph()
 {
-    const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches());
-    for (std::size_t i = 0; i < legend.size(); ++i)
-        lblCycles[4 + i]->setText(QString::fromStdString(legend[i]));
+    const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches(), names_);
+    QStringList rows;
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        rows.append(QString::fromStdString(legend[i]));
+        lblCycles[4 + i]->setText(rows.back());
+    }
+    picGraph->SetPrintedLegend(rows);
+    picGraph->SetChartDate(state_.CurrentDate);
     picGraph->update();
 }
 

@@ -10,6 +10,8 @@
 #include "ui/chart/drawgraph.h"
 
 class QCheckBox;
+class QLocale;
+class QPrinter;
 class QLabel;
 class QPushButton;
 
@@ -17,7 +19,11 @@ namespace ondrix {
 
 class RasterPlotSurface;
 
+// Weekday and month names of the locale, for the chart's caption.
+DateNames DateNamesOf(const QLocale &locale);
+
 // The picture box that shows the chart's off-screen image; it never draws on its own.
+// Its context menu copies, saves or prints the picture.
 class ChartView : public QWidget {
     Q_OBJECT
 public:
@@ -25,18 +31,35 @@ public:
     ~ChartView() override;
     RasterPlotSurface &Surface() { return *surface_; }
 
+    QImage ChartImage();
+    void CopyChart();
+    // Proposes "Ondrix <date>.png"; an empty choice saves nothing.
+    void SaveChartAs();
+    void PrintChart();
+    // The chart scaled to the page, with the legend's rows beneath it.
+    void PrintTo(QPrinter &printer);
+    // The text printed under the chart, the legend's rows.
+    void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
+    void SetChartDate(DateSerial date) { chartDate_ = date; }
+    QString ProposedFileName() const;
+    bool SaveChart(const QString &file);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     std::unique_ptr<RasterPlotSurface> surface_;
+    QStringList legend_;
+    DateSerial chartDate_ = 0;
 };
 
 class GraphPage : public QFrame {
     Q_OBJECT
 public:
     // currentDateFieldsText gives the Settings page's current-date fields joined by "/".
-    GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, QWidget *parent);
+    GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, const DateNames &names,
+              QWidget *parent);
 
     void RefreshGraphPage();
     void DrawGraph();
@@ -70,6 +93,7 @@ private:
 
     AppState &state_;
     std::function<QString()> currentDateFieldsText_;
+    DateNames names_;
     PlotSurface *surface_;
 };
 
