@@ -43,3 +43,15 @@ fuzz:
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_settings $(FUZZ_SECONDS) build/fuzz/corpus-settings fuzz/corpus
 	ASAN_OPTIONS=detect_leaks=0 tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_program $(FUZZ_SECONDS) \
 		build/fuzz/corpus-program fuzz/corpus
+
+# A Debian package of the optimised build, in build/default.
+.PHONY: package
+package: build
+	cd build/default && cpack -G DEB
+
+# Screenshots of the real window under Xvfb, at scale 1 and 2, into docs/.
+.PHONY: screenshots
+screenshots: build
+	@PACKAGES_FILE=tools/packages-screenshots.txt tools/install-packages.sh
+	tools/screenshots.sh
+	QT_SCALE_FACTOR=2 tools/screenshots.sh

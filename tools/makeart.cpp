@@ -1,5 +1,8 @@
 // Draws the About picture and the program icon into resources/. Run by hand with
 // `make art`; the results are committed, so the program itself never draws them.
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -123,6 +126,33 @@ QImage Icon(int size)
     return image;
 }
 
+// An .ico for Windows builds: the 16 and 32 pixel images, each stored as PNG.
+bool SaveIco(const QString &file, const QList<QImage> &images)
+{
+    QList<QByteArray> pngs;
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        pngs.append(png);
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * images.size();
+    for (int i = 0; i < images.size(); ++i) {
+        out << quint8(images[i].width()) << quint8(images[i].height()) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(pngs[i].size()) << offset;
+        offset += pngs[i].size();
+    }
+    for (const QByteArray &png : pngs)
+        out.writeRawData(png.constData(), static_cast<int>(png.size()));
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(ico) == ico.size();
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -137,5 +167,6 @@ int main(int argc, char *argv[])
     ok = AboutPicture(2).save(out + QStringLiteral("/about@2x.png")) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out + QStringLiteral("/icons/ondrix-%1.png").arg(size)) && ok;
+    ok = SaveIco(out + QStringLiteral("/icons/ondrix.ico"), {Icon(16), Icon(32)}) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,50 @@
+#!/bin/sh
+# Builds the Debian package from a build folder and checks its files, its dependencies and
+# that the program runs from the unpacked tree through bin/ondrix.
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+check() {
+    name=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); echo "ok - $name"; else failed=$((failed + 1)); echo "not ok - $name"; fi
+}
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
+for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/Ondrix.txt \
+         "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
+         ./usr/share/applications/org.example.Ondrix.desktop \
+         ./usr/share/metainfo/org.example.Ondrix.metainfo.xml; do
+    check "package holds $f" grep -qxF "$f" "$work/files"
+done
+for size in 16 32 48 64 128 256; do
+    check "package holds the ${size}px icon" \
+        grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Ondrix.png" "$work/files"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+    check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
+done
+
+# Unpacked, the program starts through its link and keeps its settings beside itself.
+dpkg-deb -x "$deb" "$work/root"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    [ -e "$work/root/usr/lib/ondrix/Ondrix.dat" ] || [ -e "$work/.config/Ondrix/Ondrix.dat" ] && break
+    sleep 0.05
+done
+sleep 0.3
+kill -TERM $pid
+wait $pid
+check "the unpacked program runs and ends normally" [ $? -eq 0 ]
+check "the unpacked program saved its settings" \
+    sh -c "[ -s '$work/root/usr/lib/ondrix/Ondrix.dat' ] || [ -s '$work/.config/Ondrix/Ondrix.dat' ]"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
