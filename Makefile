@@ -55,3 +55,10 @@ screenshots: build
 	@PACKAGES_FILE=tools/packages-screenshots.txt tools/install-packages.sh
 	tools/screenshots.sh
 	QT_SCALE_FACTOR=2 tools/screenshots.sh
+
+# Speed and memory against the toolkit's floor; prints one line per figure at the end.
+.PHONY: bench
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	bench/run.sh build/release

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs every benchmark of a release build and ends with one line per figure.
+# Usage: bench/run.sh [build-folder]
+set -eu
+build=${1:-build/release}
+bin=$build/bench
+pairs=${BENCH_PAIRS:-25}
+work=$(mktemp -d)
+trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work
+
+QT_QPA_PLATFORM=offscreen "$bin/proc_timer" "$pairs" startup_ratio \
+    -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/offscreen.txt"
+
+if command -v Xvfb >/dev/null; then
+    display=:$((50 + $$ % 40))
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/proc_timer" "$pairs" startup_ratio_x11 \
+        -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11.txt"
+fi
+
+QT_QPA_PLATFORM=offscreen "$bin/bench_inprocess" >"$work/inprocess.txt"
+
+cat "$work"/*.txt >"$work/all.txt"
+echo "--- details"
+grep -E '_(rss|ms)|step_us' "$work/all.txt" || true
+echo "--- figures"
+for figure in startup_ratio startup_ratio_x11 redraw_ratio redraw_us step_cost_ratio rss_growth_mib; do
+    grep -E "^$figure: " "$work/all.txt" || true
+done
+sed -n 's/^startup_ratio_rss: /rss_ratio: /p' "$work/all.txt"
