@@ -19,6 +19,7 @@
 #include "core/biorhythm.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/rasterplotsurface.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"
@@ -137,7 +138,7 @@ double ResidentMib()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    SetUpApplication(app);
     benchmark::SetDefaultTimeUnit(benchmark::kNanosecond);
     char minTime[] = "--benchmark_min_time=0.05";
     char *benchArgs[] = {argv[0], minTime};

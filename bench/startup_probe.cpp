@@ -1,10 +1,9 @@
 // The real window's whole start-up, shown until its first frame is painted.
 // Usage: startup_probe SETTINGS-FOLDER
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "firstframe.h"
-#include "ui/fonts.h"
+#include "ui/application.h"
 #include "ui/frmmain.h"
 
 int main(int argc, char *argv[])
@@ -12,8 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc != 2)
         return 2;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ondrix::InstallFontSubstitutions();
+    ondrix::SetUpApplication(app);
     ondrix::frmMain window(argv[1], argv[1]);
     new QuitAfterFirstFrame(&window);
     window.Form_Load();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "storage/settingsfile.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QApplication app(*argc, *argv);
-    InstallFontSubstitutions();
+    SetUpApplication(app);
     std::string pattern = (std::filesystem::temp_directory_path() / "ondrix-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         std::abort();

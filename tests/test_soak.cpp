@@ -163,7 +163,7 @@ private:
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
 
     void randomUseKeepsEveryPromise()
     {

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResource>
+#include <cstring>
 #include <QFile>
 
 #include "core/textdecode.h"
@@ -23,6 +25,23 @@ constexpr Twips cmdWebsite{4230, 1575, 1815, 285};
 
 constexpr FontSpec kTextFont{"Courier New", 9, true};
 
+// The picture's raw pixels, mapped from the resources without a copy; the 2x one on dense screens.
+QPixmap AboutPicture(qreal devicePixelRatio)
+{
+    const bool dense = devicePixelRatio > 1.0;
+    const QResource resource(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
+    if (!resource.isValid() || resource.size() < 8)
+        return {};
+    qint32 size[2];
+    std::memcpy(size, resource.data(), sizeof size);
+    if (resource.size() < 8 + qint64(size[0]) * size[1] * 4)
+        return {};
+    const QImage image(resource.data() + 8, size[0], size[1], size[0] * 4, QImage::Format_RGB32);
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
+    return picture;
+}
+
 }  // namespace
 
 AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
@@ -30,11 +49,14 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     Picture2 = new QLabel(this);
-    const QPixmap picture(QStringLiteral(":/about.png"));
+    const QPixmap picture = AboutPicture(devicePixelRatioF());
     Picture2->setPixmap(picture);
     Picture2->setGeometry(QRect(layout::Picture2.toPixels().topLeft(), picture.deviceIndependentSize().toSize()));
 
-    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), Picture2);
+    // The font goes on before the text, so the text is laid out once.
+    Text1 = new QPlainTextEdit(Picture2);
+    Text1->setFont(MakeFont(kTextFont));
+    Text1->setPlainText(QStringLiteral("Text1"));
     Text1->setGeometry(layout::Text1.toPixels());
     Text1->setReadOnly(true);
     Text1->setFrameStyle(QFrame::NoFrame);
@@ -42,7 +64,6 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setFont(MakeFont(kTextFont));
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setAccessibleName(QStringLiteral("About Ondrix"));
     SetBackColor(Text1, QColor(0, 255, 0));

@@ -30,7 +30,10 @@ void InstallFontSubstitutions()
 
 QFont MakeFont(const FontSpec &spec)
 {
-    QFont font(QString::fromLatin1(spec.family));
+    // The substitutes come first, so the toolkit finds an installed family without a search.
+    const QString family = QString::fromLatin1(spec.family);
+    QFont font(family);
+    font.setFamilies(QFont::substitutes(family) << family);
     font.setPointSizeF(spec.points);
     // "Arial Black" is a heavy face of its family, not a family a substitute can carry alone.
     if (QLatin1String(spec.family) == QLatin1String("Arial Black"))

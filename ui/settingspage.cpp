@@ -79,11 +79,11 @@ W *Place(W *widget, const Twips &where)
     return widget;
 }
 
+// Placed at its table size: the caption fits, and its font is not loaded before the page shows.
 QLabel *MakeHeading(const QString &text, const Twips &where, QWidget *parent)
 {
     auto *label = Place(new RuleLabel(text, parent), where);
     label->setFont(MakeFont(kHeadingFont));
-    label->resize(label->sizeHint());
     return label;
 }
 
