@@ -167,14 +167,19 @@ int main(int argc, char *argv[])
         window.TabStrip1->setCurrentIndex(1);
         QPushButton *forth = window.graphPage->cmdDayForth;
         constexpr int kSteps = 100000;
-        stepNs.reserve(kSteps);
-        QTest::mouseClick(forth, Qt::LeftButton);  // first use of every path
+        stepNs.assign(kSteps, 0.0);  // touched now, so its pages do not count as growth
+        // A year of steps first: every path, digit, weekday and month name has been used once,
+        // so what is measured is what long use adds.
+        for (int i = 0; i < 366; ++i)
+            QTest::mouseClick(forth, Qt::LeftButton);
+        QCoreApplication::processEvents();
         rssBefore = ResidentMib();
         for (int i = 0; i < kSteps; ++i) {
             const auto start = std::chrono::steady_clock::now();
             QTest::mouseClick(forth, Qt::LeftButton);
             QCoreApplication::processEvents();
-            stepNs.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+            stepNs[static_cast<std::size_t>(i)] =
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         }
         rssAfter = ResidentMib();
         window.close();

@@ -1,6 +1,5 @@
 #include "ui/chart/rasterplotsurface.h"
 
-#include <QFontMetricsF>
 
 #include "ui/controls.h"
 
@@ -26,8 +25,10 @@ const QImage &RasterPlotSurface::Image()
 
 QPainter &RasterPlotSurface::Painter()
 {
-    if (!painter_)
+    if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
+        pen_.reset();
+    }
     return *painter_;
 }
 
@@ -38,11 +39,15 @@ QPointF RasterPlotSurface::ToPixels(PlotPoint p) const
     return {p.x * logicalSize_.width() / ScaleWidth(), p.y * logicalSize_.height() / ScaleHeight()};
 }
 
-QFont RasterPlotSurface::CurrentFont() const
+const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
 {
-    QFont font = font_;
-    font.setPointSizeF(FontSize());
-    return font;
+    if (sized_.points != FontSize()) {
+        sized_.points = FontSize();
+        sized_.font = font_;
+        sized_.font.setPointSizeF(FontSize());
+        sized_.metrics.emplace(sized_.font, &image_);
+    }
+    return sized_;
 }
 
 void RasterPlotSurface::Erase(ColorRef color)
@@ -54,31 +59,33 @@ void RasterPlotSurface::Erase(ColorRef color)
 void RasterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
 {
     QPainter &painter = Painter();
-    // Wide curves are smoothed; the thin axes, ticks and dots stay crisp.
-    painter.setRenderHint(QPainter::Antialiasing, DrawWidth() > 1);
-    QPen pen(ToQColor(color), DrawWidth(), Style() == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
-    if (Style() == DrawStyle::Dotted)
-        pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
+    // A curve is 33 segments in one pen: the painter is told only when the pen changes.
+    const PenKey key{color, DrawWidth(), Style()};
+    if (key != pen_) {
+        pen_ = key;
+        // Wide curves are smoothed; the thin axes, ticks and dots stay crisp.
+        painter.setRenderHint(QPainter::Antialiasing, DrawWidth() > 1);
+        const bool dotted = Style() == DrawStyle::Dotted;
+        painter.setPen(QPen(ToQColor(color), DrawWidth(), dotted ? Qt::DotLine : Qt::SolidLine,
+                            dotted ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+    }
     painter.drawLine(ToPixels(from), ToPixels(to));
 }
 
 void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
 {
     QPainter &painter = Painter();
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QFont font = CurrentFont();
-    painter.setFont(font);
+    const SizedFont &sized = CurrentFont();
+    painter.setFont(sized.font);
     painter.setPen(ToQColor(ForeColor()));
     const QPointF at = ToPixels(topLeft);
-    painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(font, &image_).ascent()),
+    painter.drawText(QPointF(at.x(), at.y() + sized.metrics->ascent()),
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 PlotPoint RasterPlotSurface::MeasureText(std::string_view text) const
 {
-    const QFontMetricsF metrics(CurrentFont(), &image_);
+    const QFontMetricsF &metrics = *CurrentFont().metrics;
     const qreal width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return {static_cast<float>(width * ScaleWidth() / logicalSize_.width()),
             static_cast<float>(metrics.height() * ScaleHeight() / logicalSize_.height())};

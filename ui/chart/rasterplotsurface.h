@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "ui/chart/plotsurface.h"
 
@@ -27,15 +29,32 @@ protected:
     PlotPoint MeasureText(std::string_view text) const override;
 
 private:
+    // The font at the current size, with its metrics; remade only when the size changes,
+    // since a chart measures and prints dozens of labels at one size.
+    struct SizedFont {
+        float points = -1;
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+
     QPainter &Painter();
     void EndPainting();
     QPointF ToPixels(PlotPoint p) const;
-    QFont CurrentFont() const;
+    const SizedFont &CurrentFont() const;
+
+    struct PenKey {
+        ColorRef color;
+        int width;
+        DrawStyle style;
+        bool operator==(const PenKey &) const = default;
+    };
 
     QSize logicalSize_;
     QImage image_;
     QFont font_;
+    mutable SizedFont sized_;
     std::unique_ptr<QPainter> painter_;  // open while a drawing is in progress
+    std::optional<PenKey> pen_;          // the pen the open painter holds
 };
 
 }  // namespace ondrix
