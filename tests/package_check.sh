@@ -31,20 +31,22 @@ for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libst
     check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
 done
 
-# Unpacked, the program starts through its link and keeps its settings beside itself.
+# Unpacked, the program starts through its link and finds its own folder behind it: the unpacked
+# tree is writable, so the settings are kept there, beside the About text.
 dpkg-deb -x "$deb" "$work/root"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do
-    [ -e "$work/root/usr/lib/ondrix/Ondrix.dat" ] || [ -e "$work/.config/Ondrix/Ondrix.dat" ] && break
+    [ -e "$work/root/usr/lib/ondrix/Ondrix.dat" ] && break
     sleep 0.05
 done
 sleep 0.3
 kill -TERM $pid
 wait $pid
 check "the unpacked program runs and ends normally" [ $? -eq 0 ]
-check "the unpacked program saved its settings" \
-    sh -c "[ -s '$work/root/usr/lib/ondrix/Ondrix.dat' ] || [ -s '$work/.config/Ondrix/Ondrix.dat' ]"
+check "the unpacked program saved its settings in its own folder" \
+    [ "$(wc -c <"$work/root/usr/lib/ondrix/Ondrix.dat")" -eq 44 ]
+check "nothing went to the user's folder" [ ! -e "$work/.config/Ondrix/Ondrix.dat" ]
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
