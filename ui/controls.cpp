@@ -55,14 +55,13 @@ void DateField::focusInEvent(QFocusEvent *event)
     emit GotFocus();
 }
 
-SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
-    : QScrollBar(Qt::Vertical, parent)
+SteppedScrollBar::SteppedScrollBar(Qt::Orientation orientation, const Steps &steps, QWidget *parent)
+    : QScrollBar(orientation, parent)
 {
-    // Held negated, so the toolkit's upper arrow (which lowers a scroll bar) raises the value.
-    setRange(-top, -bottom);
-    setSingleStep(1);
-    setPageStep(1);
-    setValue(-initial);
+    setRange(steps.minimum, steps.maximum);
+    setSingleStep(steps.single);
+    setPageStep(steps.page);
+    setValue(steps.initial);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (isSliderDown())
@@ -72,19 +71,15 @@ SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
     });
 }
 
-ColorSlider::ColorSlider(int initial, QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+// Held negated, so the toolkit's upper arrow (which lowers a scroll bar) raises the value.
+SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
+    : SteppedScrollBar(Qt::Vertical, {-top, -bottom, 1, 1, -initial}, parent)
 {
-    setRange(0, 255);
-    setSingleStep(1);
-    setPageStep(10);
-    setValue(initial);
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QScrollBar::valueChanged, this, [this] {
-        if (isSliderDown())
-            emit Scroll();
-        else
-            emit Change();
-    });
+}
+
+ColorSlider::ColorSlider(int initial, QWidget *parent)
+    : SteppedScrollBar(Qt::Horizontal, {0, 255, 1, 10, initial}, parent)
+{
 }
 
 namespace {

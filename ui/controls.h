@@ -33,33 +33,38 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 };
 
+// A scroll bar that raises Change for clicks, keys and values set from code, and Scroll while
+// its thumb is dragged; both only when the value really changes.
+class SteppedScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    struct Steps {
+        int minimum, maximum, single, page, initial;
+    };
+    SteppedScrollBar(Qt::Orientation orientation, const Steps &steps, QWidget *parent);
+
+signals:
+    void Change();
+    void Scroll();
+};
+
 // A small vertical spin button whose top is its highest value: the upper arrow adds one.
-// Its change signals come only when the value really changes.
-class SpinButton : public QScrollBar {
+class SpinButton : public SteppedScrollBar {
     Q_OBJECT
 public:
     SpinButton(int bottom, int top, int initial, QWidget *parent);
     int Value() const { return -value(); }
     void SetValue(int v) { setValue(-v); }
 
-signals:
-    void Change();
-    void Scroll();  // while the thumb is dragged
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// A horizontal slider 0..255 with arrows; Change for clicks, keys and values set from
-// code, Scroll while the thumb is dragged.
-class ColorSlider : public QScrollBar {
+// A horizontal colour channel slider, 0..255, with arrows.
+class ColorSlider : public SteppedScrollBar {
     Q_OBJECT
 public:
     ColorSlider(int initial, QWidget *parent);
-
-signals:
-    void Change();
-    void Scroll();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

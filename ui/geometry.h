@@ -17,4 +17,12 @@ struct Twips {
     static constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 };
 
+// Puts a control at its place from a layout table.
+template <typename W>
+W *Place(W *widget, const Twips &where)
+{
+    widget->setGeometry(where.toPixels());
+    return widget;
+}
+
 }  // namespace ondrix

@@ -52,13 +52,6 @@ constexpr QColor kResetColor(192, 192, 0);
 constexpr FontSpec kChartFont{"MS Serif", 9.75};
 constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
 
-template <typename W>
-W *Place(W *widget, const Twips &where)
-{
-    widget->setGeometry(where.toPixels());
-    return widget;
-}
-
 QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &where, const QString &accessible,
                             QWidget *parent)
 {

@@ -72,13 +72,6 @@ const QString kColorsHeading = QStringLiteral("Graph Colors") + QString(67, QLat
 const QString kColumnHeadings = QStringLiteral("mm") + QString(16, QLatin1Char(' ')) + QStringLiteral("dd") +
                                 QString(17, QLatin1Char(' ')) + QStringLiteral("yyyy");
 
-template <typename W>
-W *Place(W *widget, const Twips &where)
-{
-    widget->setGeometry(where.toPixels());
-    return widget;
-}
-
 // Placed at its table size: the caption fits, and its font is not loaded before the page shows.
 QLabel *MakeHeading(const QString &text, const Twips &where, QWidget *parent)
 {
