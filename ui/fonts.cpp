@@ -28,19 +28,19 @@ void InstallFontSubstitutions()
                                    QStringList{QString::fromLatin1(s.first), QString::fromLatin1(s.second)});
 }
 
-QFont MakeFont(const FontSpec &spec)
+QFont MakeFont(const FontSpec &face)
 {
     // The substitutes come first, so the toolkit finds an installed family without a search.
-    const QString family = QString::fromLatin1(spec.family);
+    const QString family = QString::fromLatin1(face.family);
     QFont font(family);
     font.setFamilies(QFont::substitutes(family) << family);
-    font.setPointSizeF(spec.points);
+    font.setPointSizeF(face.points);
     // "Arial Black" is a heavy face of its family, not a family a substitute can carry alone.
-    if (QLatin1String(spec.family) == QLatin1String("Arial Black"))
+    if (QLatin1String(face.family) == QLatin1String("Arial Black"))
         font.setWeight(QFont::Black);
-    else if (spec.bold)
+    else if (face.bold)
         font.setBold(true);
-    font.setUnderline(spec.underline);
+    font.setUnderline(face.underline);
     return font;
 }
 

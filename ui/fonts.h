@@ -16,7 +16,7 @@ struct FontSpec {
     bool underline = false;
 };
 
-QFont MakeFont(const FontSpec &spec);
+QFont MakeFont(const FontSpec &face);
 
 inline constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25};
 
