@@ -228,6 +228,25 @@ private slots:
         QVERIFY(!anyYellow);
     }
 
+    void rasterTicksStayDottedBetweenTheirLabels()
+    {
+        AppState state = State(29152, 30000);
+        state.Colors[kBackground] = 0x000000;
+        state.Colors[kRuler] = 0x0000FF;  // red, apart from the white axes
+        RasterPlotSurface surface(QSize(416, 221), 1.0, MakeFont({"MS Serif", 9.75}));
+        DrawGraph(surface, state, {false, false, false, true});
+        const QImage image = surface.Image();
+        // Every tick after the first follows a label; each must still be dotted, not solid.
+        for (int x = 3; x <= 34; ++x) {
+            const int column = int(x * 416 / 35.0);
+            int red = 0;
+            for (int y = int(14 * 221 / 30.0) + 1; y < int(15 * 221 / 30.0); ++y)
+                for (int dx = -1; dx <= 1; ++dx)
+                    red += image.pixelColor(column + dx, y) == QColor(255, 0, 0);
+            QVERIFY2(red > 0 && red < 6, qPrintable(QStringLiteral("tick %1: %2 red pixels").arg(x).arg(red)));
+        }
+    }
+
     void rasterSurfaceIsSharpAtHigherPixelRatios()
     {
         RasterPlotSurface surface(QSize(416, 221), 2.0, MakeFont({"MS Serif", 9.75}));

@@ -78,6 +78,7 @@ void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
     const SizedFont &sized = CurrentFont();
     painter.setFont(sized.font);
     painter.setPen(ToQColor(ForeColor()));
+    pen_.reset();  // the painter now holds the text's pen, not the last line's
     const QPointF at = ToPixels(topLeft);
     painter.drawText(QPointF(at.x(), at.y() + sized.metrics->ascent()),
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
