@@ -28,6 +28,7 @@ QPainter &RasterPlotSurface::Painter()
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
         pen_.reset();
+        painterHasFont_ = false;
     }
     return *painter_;
 }
@@ -46,6 +47,7 @@ const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
         sized_.font = font_;
         sized_.font.setPointSizeF(FontSize());
         sized_.metrics.emplace(sized_.font, &image_);
+        painterHasFont_ = false;
     }
     return sized_;
 }
@@ -76,7 +78,10 @@ void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
 {
     QPainter &painter = Painter();
     const SizedFont &sized = CurrentFont();
-    painter.setFont(sized.font);
+    if (!painterHasFont_) {
+        painter.setFont(sized.font);
+        painterHasFont_ = true;
+    }
     painter.setPen(ToQColor(ForeColor()));
     pen_.reset();  // the painter now holds the text's pen, not the last line's
     const QPointF at = ToPixels(topLeft);

@@ -55,6 +55,7 @@ private:
     mutable SizedFont sized_;
     std::unique_ptr<QPainter> painter_;  // open while a drawing is in progress
     std::optional<PenKey> pen_;          // the pen the open painter holds
+    mutable bool painterHasFont_ = false;  // the open painter holds the sized font
 };
 
 }  // namespace ondrix
