@@ -36,16 +36,16 @@ install_copy() {
     echo "$dir"
 }
 
-# Starts the program (as $run_as when set), sets $pid and waits until it has read its
-# settings file.
+# Starts the program (as $run_as when set), sets $pid and waits until it catches signals (its
+# first socket is the one signals are written to) and has its settings file.
 start() {  # folder, settings file to wait for
     ${run_as:-} "$1/ondrix" >/dev/null 2>&1 &
     pid=$!
-    for _ in $(seq 100); do
-        [ -e "$2" ] && break
+    for _ in $(seq 200); do
+        [ -e "$2" ] && ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'socket:' && break
         sleep 0.05
     done
-    sleep 0.3  # let the event loop start
+    sleep 0.2
 }
 
 stop() {  # pid, signal
@@ -70,6 +70,19 @@ for signal in TERM INT HUP; do
     check "SIG$signal ends the program normally" [ "$code" -eq 0 ]
     check "SIG$signal saves a whole record" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 done
+
+# A signal in the middle of start-up waits for the window and still ends in a save.
+dir=$(install_copy signal-early)
+"$dir/ondrix" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 200); do
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'socket:' && break
+    sleep 0.01
+done
+stop "$pid"
+code=$?
+check "a signal during start-up ends the program normally" [ "$code" -eq 0 ]
+check "a signal during start-up still saves a whole record" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 
 # A saved record comes back unchanged through a run that changes nothing.
 dir=$(install_copy roundtrip)

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    ondrix::SignalClose::CatchSignals();
     QApplication app(argc, argv);
     ondrix::SetUpApplication(app);
 

@@ -25,18 +25,28 @@ extern "C" void OnSignal(int)
 
 }  // namespace
 
-SignalClose::SignalClose(QWidget *window) : QObject(window), window_(window)
+bool SignalClose::CatchSignals()
 {
+    if (g_sockets[0] >= 0)
+        return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_sockets) != 0)
-        return;
-    notifier_ = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &SignalClose::Closing);
+        return false;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    return true;
+}
+
+SignalClose::SignalClose(QWidget *window) : QObject(window), window_(window)
+{
+    if (!CatchSignals())
+        return;
+    // A signal that came before the event loop ran waits in the socket and is seen at once.
+    notifier_ = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SignalClose::Closing);
 }
 
 SignalClose::~SignalClose()

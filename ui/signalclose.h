@@ -13,6 +13,10 @@ namespace ondrix {
 class SignalClose : public QObject {
     Q_OBJECT
 public:
+    // Catches the signals from now on; run first thing in main, so that a signal during
+    // start-up still ends in an orderly close once the window exists.
+    static bool CatchSignals();
+
     explicit SignalClose(QWidget *window);
     ~SignalClose() override;
 
