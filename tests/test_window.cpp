@@ -264,9 +264,12 @@ private slots:
     void aboutPictureIsShownAtItsOwnSize()
     {
         WindowHarness h;
-        const QLabel *picture = h.w().aboutPage->Picture2;
-        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(420, 288));
+        const PictureBox *picture = h.w().aboutPage->Picture2;
+        QCOMPARE(picture->Picture().deviceIndependentSize().toSize(), QSize(420, 288));
         QCOMPARE(picture->geometry(), QRect(3, 9, 420, 288));
+        // The mottled green of the texture, where nothing lies on it.
+        const QColor texture = picture->Picture().pixelColor(10, 280);
+        QVERIFY(texture.green() > texture.red() && texture.green() > texture.blue());
     }
 };
 

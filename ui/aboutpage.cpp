@@ -1,7 +1,7 @@
 #include "ui/aboutpage.h"
 
 #include <QDesktopServices>
-#include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResource>
@@ -25,8 +25,9 @@ constexpr Twips cmdWebsite{4230, 1575, 1815, 285};
 
 constexpr FontSpec kTextFont{"Courier New", 9, true};
 
-// The picture's raw pixels, mapped from the resources without a copy; the 2x one on dense screens.
-QPixmap AboutPicture(qreal devicePixelRatio)
+// The picture's raw pixels, used in place in the resources: no decoding and no copy. The 2x
+// picture serves dense screens.
+QImage AboutPicture(qreal devicePixelRatio)
 {
     const bool dense = devicePixelRatio > 1.0;
     const QResource resource(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
@@ -34,24 +35,32 @@ QPixmap AboutPicture(qreal devicePixelRatio)
         return {};
     qint32 size[2];
     std::memcpy(size, resource.data(), sizeof size);
-    if (resource.size() < 8 + qint64(size[0]) * size[1] * 4)
+    if (size[0] <= 0 || size[1] <= 0 || resource.size() < 8 + qint64(size[0]) * size[1] * 4)
         return {};
-    const QImage image(resource.data() + 8, size[0], size[1], size[0] * 4, QImage::Format_RGB32);
-    QPixmap picture = QPixmap::fromImage(image);
-    picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
-    return picture;
+    QImage image(resource.data() + 8, size[0], size[1], size[0] * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dense ? 2.0 : 1.0);
+    return image;
 }
 
 }  // namespace
+
+PictureBox::PictureBox(QImage picture, QWidget *parent) : QWidget(parent), picture_(std::move(picture))
+{
+    resize(picture_.deviceIndependentSize().toSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawImage(QPoint(0, 0), picture_);
+}
 
 AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Picture2 = new QLabel(this);
-    const QPixmap picture = AboutPicture(devicePixelRatioF());
-    Picture2->setPixmap(picture);
-    Picture2->setGeometry(QRect(layout::Picture2.toPixels().topLeft(), picture.deviceIndependentSize().toSize()));
+    Picture2 = new PictureBox(AboutPicture(devicePixelRatioF()), this);
+    Picture2->move(layout::Picture2.toPixels().topLeft());
 
     // The font goes on before the text, so the text is laid out once.
     Text1 = new QPlainTextEdit(Picture2);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QUrl>
 #include <filesystem>
 
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -13,6 +13,20 @@ namespace ondrix {
 
 inline constexpr const char *kAboutFileName = "Ondrix.txt";
 inline constexpr const char *kWebsiteAddress = "https://ondrix.example.org/";
+
+// A borderless box that shows a picture at its own size and holds other controls on it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(QImage picture, QWidget *parent);
+    const QImage &Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+};
 
 class AboutPage : public QFrame {
     Q_OBJECT
@@ -23,7 +37,7 @@ public:
     void LoadAboutText(const std::filesystem::path &file);
     void cmdWebsite_Click();
 
-    QLabel *Picture2;
+    PictureBox *Picture2;
     QPlainTextEdit *Text1;
     QPushButton *cmdWebsite;
 };
