@@ -7,7 +7,7 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/chart/recordingplotsurface.h"
-#include "ui/application.h"
+#include "testapplication.h"
 #include "ui/fonts.h"
 
 using namespace ondrix;
@@ -52,7 +52,7 @@ std::vector<std::string> RulerLabels(const RecordingPlotSurface &s)
 class ChartTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { testing::SetUpTestApplication(); }
 
     void curvesFollowTheCycles()
     {

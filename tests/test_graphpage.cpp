@@ -32,7 +32,7 @@ QString Caption(const WindowHarness &h) { return QString::fromStdString(h.chart.
 class GraphPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { testing::SetUpTestApplication(); }
 
     void steps_data()
     {

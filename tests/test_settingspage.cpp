@@ -23,7 +23,7 @@ DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, mon
 class SettingsPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { testing::SetUpTestApplication(); }
 
     void spinButtonsStepTheirFields()
     {

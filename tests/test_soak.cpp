@@ -163,7 +163,7 @@ private:
 class SoakTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { testing::SetUpTestApplication(); }
 
     void randomUseKeepsEveryPromise()
     {

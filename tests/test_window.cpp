@@ -44,7 +44,7 @@ int VisibleFrames(frmMain &w)
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance())); }
+    void initTestCase() { testing::SetUpTestApplication(); }
 
     void startsOnAboutPageWithoutChart()
     {

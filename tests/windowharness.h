@@ -16,7 +16,7 @@
 #include "tempfolder.h"
 #include "ui/chart/recordingplotsurface.h"
 #include "ui/controls.h"
-#include "ui/application.h"
+#include "testapplication.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"

@@ -1,0 +1,15 @@
+// The window tests run with the program's own application set-up.
+#pragma once
+
+#include <QApplication>
+
+#include "ui/application.h"
+
+namespace ondrix::testing {
+
+inline void SetUpTestApplication()
+{
+    SetUpApplication(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+}  // namespace ondrix::testing
