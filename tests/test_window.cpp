@@ -61,6 +61,8 @@ private slots:
         QCOMPARE(h.w().focusWidget(), h.w().TabStrip1->tabBar());
         QCOMPARE(h.w().windowTitle(), QStringLiteral("Ondrix "));
         QCOMPARE(h.w().size(), QSize(442, 356));
+        const QList<QSize> iconSizes = h.w().windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
 
         // First run: the defaults, shown in the six fields.
         QCOMPARE(h.state().BirthDate, 29152.0);
