@@ -177,12 +177,18 @@ void ColorBox::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
 }
 
-QLabel *MakeBoxLabel(const QString &text, QWidget *parent)
+BoxLabel::BoxLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
+    setContentsMargins(1, 1, 1, 1);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void BoxLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace ondrix

@@ -106,6 +106,14 @@ private:
     QColor color_ = Qt::white;
 };
 
-QLabel *MakeBoxLabel(const QString &text, QWidget *parent);
+// A label with a single black line around it, whatever the colour of its text.
+class BoxLabel : public QLabel {
+    Q_OBJECT
+public:
+    BoxLabel(const QString &text, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 }  // namespace ondrix

@@ -169,7 +169,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     Picture1 = Place(new QWidget(this), layout::Picture1);
     SetBackColor(Picture1, kLegendPanel);
     for (int row = 4; row <= 7; ++row) {
-        QLabel *label = MakeBoxLabel(row == 7 ? QStringLiteral("Label5") : QStringLiteral("Label4"), Picture1);
+        QLabel *label = new BoxLabel(row == 7 ? QStringLiteral("Label5") : QStringLiteral("Label4"), Picture1);
         Place(label, layout::lblCycles[static_cast<std::size_t>(row - 4)]);
         lblCycles[static_cast<std::size_t>(row)] = label;
     }
@@ -185,7 +185,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     const std::array<QString, 3> headings{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
     const std::array<QColor, 3> rowColors{kDayRow, kMonthRow, kYearRow};
     for (std::size_t i = 0; i < 3; ++i) {
-        Label4[i] = Place(MakeBoxLabel(headings[i], this), layout::Label4[i]);
+        Label4[i] = Place(new BoxLabel(headings[i], this), layout::Label4[i]);
         Label4[i]->setFont(MakeFont(kRowHeadingFont));
         SetBackColor(Label4[i], rowColors[i]);
         SetTextColor(Label4[i], i == 0 ? QColor(Qt::black) : kRowText);

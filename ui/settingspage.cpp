@@ -185,7 +185,7 @@ void SettingsPage::BuildColorEditor()
     for (int i = 1; i <= 3; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const int top = layout::kChannelTop + (i - 1) * layout::kChannelStep;
-        lblColor[at] = Place(MakeBoxLabel(QString(), picColor),
+        lblColor[at] = Place(new BoxLabel(QString(), picColor),
                              Twips{layout::lblColor.left, top, layout::lblColor.width, layout::lblColor.height});
         lblColor[at]->setFont(MakeFont(kChannelFont));
         SetBackColor(lblColor[at], kChannelColors[at]);
