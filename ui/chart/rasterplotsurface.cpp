@@ -6,13 +6,20 @@
 namespace ondrix {
 
 RasterPlotSurface::RasterPlotSurface(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
-    : logicalSize_(logicalSize),
-      image_(logicalSize * devicePixelRatio, QImage::Format_RGB32),
-      font_(font)
+    : logicalSize_(logicalSize), devicePixelRatio_(devicePixelRatio), font_(font)
 {
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(Qt::white);
     ResetScale(logicalSize.width(), logicalSize.height());
+}
+
+QImage &RasterPlotSurface::Canvas() const
+{
+    // Made on first use: until the Graph page is first shown, the picture costs no memory.
+    if (image_.isNull()) {
+        image_ = QImage(logicalSize_ * devicePixelRatio_, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(devicePixelRatio_);
+        image_.fill(Qt::white);
+    }
+    return image_;
 }
 
 RasterPlotSurface::~RasterPlotSurface() = default;
@@ -20,13 +27,13 @@ RasterPlotSurface::~RasterPlotSurface() = default;
 const QImage &RasterPlotSurface::Image()
 {
     EndPainting();
-    return image_;
+    return Canvas();
 }
 
 QPainter &RasterPlotSurface::Painter()
 {
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&Canvas());
         pen_.reset();
         painterHasFont_ = false;
     }
@@ -46,7 +53,7 @@ const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
         sized_.points = FontSize();
         sized_.font = font_;
         sized_.font.setPointSizeF(FontSize());
-        sized_.metrics.emplace(sized_.font, &image_);
+        sized_.metrics.emplace(sized_.font, &Canvas());
         painterHasFont_ = false;
     }
     return sized_;
@@ -55,7 +62,7 @@ const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
 void RasterPlotSurface::Erase(ColorRef color)
 {
     EndPainting();
-    image_.fill(ToQColor(color));
+    Canvas().fill(ToQColor(color));
 }
 
 void RasterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)

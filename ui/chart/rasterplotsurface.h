@@ -41,6 +41,7 @@ private:
     void EndPainting();
     QPointF ToPixels(PlotPoint p) const;
     const SizedFont &CurrentFont() const;
+    QImage &Canvas() const;
 
     struct PenKey {
         ColorRef color;
@@ -50,7 +51,8 @@ private:
     };
 
     QSize logicalSize_;
-    QImage image_;
+    qreal devicePixelRatio_;
+    mutable QImage image_;  // see Canvas()
     QFont font_;
     mutable SizedFont sized_;
     std::unique_ptr<QPainter> painter_;  // open while a drawing is in progress
