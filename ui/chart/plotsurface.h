@@ -50,8 +50,8 @@ public:
     void SetFontSize(float points) { fontSize_ = points; }
     float FontSize() const { return fontSize_; }
 
-    float TextWidth(std::string_view text) const { return MeasureText(text).x; }
-    float TextHeight(std::string_view text) const { return MeasureText(text).y; }
+    float TextWidth(std::string_view text) const { return MeasureWidth(text); }
+    float TextHeight(std::string_view text) const { return MeasureHeight(text); }
 
     // Only the glyphs are painted, with the top left of the text's box at the current point.
     void Print(std::string_view text) { DrawText(current_, text); }
@@ -67,7 +67,9 @@ protected:
     virtual void Erase(ColorRef color) = 0;
     virtual void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) = 0;
     virtual void DrawText(PlotPoint topLeft, std::string_view text) = 0;
-    virtual PlotPoint MeasureText(std::string_view text) const = 0;  // width and height in user units
+    // In user units. The height is the font's line height, whatever the text.
+    virtual float MeasureWidth(std::string_view text) const = 0;
+    virtual float MeasureHeight(std::string_view text) const = 0;
 
 private:
     float scaleWidth_ = 1;

@@ -1,6 +1,8 @@
 #include "ui/chart/rasterplotsurface.h"
 
 
+#include <algorithm>
+
 #include "ui/controls.h"
 
 namespace ondrix {
@@ -49,14 +51,22 @@ QPointF RasterPlotSurface::ToPixels(PlotPoint p) const
 
 const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
 {
-    if (sized_.points != FontSize()) {
-        sized_.points = FontSize();
-        sized_.font = font_;
-        sized_.font.setPointSizeF(FontSize());
-        sized_.metrics.emplace(sized_.font, &Canvas());
+    if (current_ == nullptr || current_->points != FontSize()) {
+        const auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                                        [this](const SizedFont &f) { return f.points == FontSize(); });
+        if (found != fonts_.end()) {
+            current_ = &*found;
+        } else {
+            SizedFont &sized = fonts_.emplace_back();
+            sized.points = FontSize();
+            sized.font = font_;
+            sized.font.setPointSizeF(FontSize());
+            sized.metrics.emplace(sized.font, &Canvas());
+            current_ = &sized;
+        }
         painterHasFont_ = false;
     }
-    return sized_;
+    return *current_;
 }
 
 void RasterPlotSurface::Erase(ColorRef color)
@@ -96,12 +106,16 @@ void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-PlotPoint RasterPlotSurface::MeasureText(std::string_view text) const
+float RasterPlotSurface::MeasureWidth(std::string_view text) const
 {
-    const QFontMetricsF &metrics = *CurrentFont().metrics;
-    const qreal width = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    return {static_cast<float>(width * ScaleWidth() / logicalSize_.width()),
-            static_cast<float>(metrics.height() * ScaleHeight() / logicalSize_.height())};
+    const qreal width = CurrentFont().metrics->horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return static_cast<float>(width * ScaleWidth() / logicalSize_.width());
+}
+
+float RasterPlotSurface::MeasureHeight(std::string_view) const
+{
+    return static_cast<float>(CurrentFont().metrics->height() * ScaleHeight() / logicalSize_.height());
 }
 
 }  // namespace ondrix

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -26,11 +27,12 @@ protected:
     void Erase(ColorRef color) override;
     void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) override;
     void DrawText(PlotPoint topLeft, std::string_view text) override;
-    PlotPoint MeasureText(std::string_view text) const override;
+    float MeasureWidth(std::string_view text) const override;
+    float MeasureHeight(std::string_view text) const override;
 
 private:
-    // The font at the current size, with its metrics; remade only when the size changes,
-    // since a chart measures and prints dozens of labels at one size.
+    // The font at one size, with its metrics. Each size in use is made once and kept: a font
+    // made afresh has to find its engines again, which costs more than measuring a label.
     struct SizedFont {
         float points = -1;
         QFont font;
@@ -54,7 +56,8 @@ private:
     qreal devicePixelRatio_;
     mutable QImage image_;  // see Canvas()
     QFont font_;
-    mutable SizedFont sized_;
+    mutable std::deque<SizedFont> fonts_;  // a deque, so current_ stays valid as it grows
+    mutable const SizedFont *current_ = nullptr;
     std::unique_ptr<QPainter> painter_;  // open while a drawing is in progress
     std::optional<PenKey> pen_;          // the pen the open painter holds
     mutable bool painterHasFont_ = false;  // the open painter holds the sized font

@@ -24,10 +24,14 @@ void RecordingPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
     texts.push_back({topLeft, std::string(text), ForeColor(), FontSize()});
 }
 
-PlotPoint RecordingPlotSurface::MeasureText(std::string_view text) const
+float RecordingPlotSurface::MeasureWidth(std::string_view text) const
 {
-    const float scale = FontSize() / 10.0f;
-    return {static_cast<float>(text.size()) * kCharWidthAt10 * scale, kLineHeightAt10 * scale};
+    return static_cast<float>(text.size()) * kCharWidthAt10 * FontSize() / 10.0f;
+}
+
+float RecordingPlotSurface::MeasureHeight(std::string_view) const
+{
+    return kLineHeightAt10 * FontSize() / 10.0f;
 }
 
 }  // namespace ondrix

@@ -40,7 +40,8 @@ protected:
     void Erase(ColorRef color) override;
     void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) override;
     void DrawText(PlotPoint topLeft, std::string_view text) override;
-    PlotPoint MeasureText(std::string_view text) const override;
+    float MeasureWidth(std::string_view text) const override;
+    float MeasureHeight(std::string_view text) const override;
 };
 
 }  // namespace ondrix
