@@ -31,8 +31,6 @@ inline constexpr const BiorhythmCycle &kEmotional = kCycles[0];
 inline constexpr const BiorhythmCycle &kPhysical = kCycles[1];
 inline constexpr const BiorhythmCycle &kIntellectual = kCycles[2];
 
-inline constexpr int kAverageRow = 7;
-
 // Deliberately a few ulps below the double nearest pi: it is what makes the emotional
 // half-cycle day a (tiny positive) crucial day.
 inline constexpr double CyclePi = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});

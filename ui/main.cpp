@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFile>
 #include <QStandardPaths>
 
 #include "ui/application.h"
@@ -17,7 +16,7 @@ int main(int argc, char *argv[])
     const auto settingsFolder = ondrix::ChooseSettingsFolder(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 
-    ondrix::frmMain window(settingsFolder, QFile::encodeName(programFolder).toStdString());
+    ondrix::frmMain window(settingsFolder, ondrix::FolderPath(programFolder));
     new ondrix::SignalClose(&window);  // owned by the window
     window.Form_Load();
     return app.exec();

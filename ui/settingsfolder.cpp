@@ -7,22 +7,18 @@
 
 namespace ondrix {
 
-namespace {
-
-std::filesystem::path ToPath(const QString &folder)
+std::filesystem::path FolderPath(const QString &folder)
 {
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }
 
-}  // namespace
-
 std::filesystem::path ChooseSettingsFolder(const QString &programFolder, const QString &userConfigFolder)
 {
     // Trying the file itself answers for permissions, read-only mounts and privileges alike.
-    if (SettingsFileUsable(ToPath(programFolder)))
-        return ToPath(programFolder);
+    if (SettingsFileUsable(FolderPath(programFolder)))
+        return FolderPath(programFolder);
     QDir().mkpath(userConfigFolder);
-    return ToPath(userConfigFolder);
+    return FolderPath(userConfigFolder);
 }
 
 }  // namespace ondrix

@@ -35,7 +35,6 @@ public:
 
     void SetCurrentX(float x) { current_.x = x; }
     void SetCurrentY(float y) { current_.y = y; }
-    PlotPoint Current() const { return current_; }
 
     // From the current point; the end becomes the current point.
     void Line(float x, float y, ColorRef color) { Line(current_.x, current_.y, x, y, color); }

@@ -1,6 +1,5 @@
 #include "ui/chart/rasterplotsurface.h"
 
-
 #include <algorithm>
 
 #include "ui/controls.h"
