@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/biorhythm.h"
+#include "median.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/application.h"
@@ -117,13 +118,6 @@ public:
             nanoseconds = run.GetAdjustedRealTime();
     }
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double ResidentMib()
 {

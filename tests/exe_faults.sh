@@ -6,25 +6,13 @@ program=$1
 about=$2
 export QT_QPA_PLATFORM=offscreen
 unset XDG_CONFIG_HOME
-passed=0
-failed=0
 work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-check() {  # name, then a command that must succeed
-    name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok - $name"
-    else
-        failed=$((failed + 1))
-        echo "not ok - $name"
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # A copy of the program in a fresh folder of its own.
 install_copy() {
@@ -150,5 +138,4 @@ for last in first second; do
     fi
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

@@ -5,13 +5,7 @@ set -u
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() {
-    name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); echo "ok - $name"; else failed=$((failed + 1)); echo "not ok - $name"; fi
-}
+. "$(dirname "$0")/checks.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
@@ -48,5 +42,4 @@ check "the unpacked program saved its settings in its own folder" \
     [ "$(wc -c <"$work/root/usr/lib/ondrix/Ondrix.dat")" -eq 44 ]
 check "nothing went to the user's folder" [ ! -e "$work/.config/Ondrix/Ondrix.dat" ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
