@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "ui/aboutpage.h"
+#include "ui/rawimage.h"
 #include "ui/settingsfolder.h"
 #include "windowharness.h"
 
@@ -272,6 +273,35 @@ private slots:
         // The mottled green of the texture, where nothing lies on it.
         const QColor texture = picture->Picture().pixelColor(10, 280);
         QVERIFY(texture.green() > texture.red() && texture.green() > texture.blue());
+    }
+
+    // The program shows pictures unpacked at build time; they must be the committed artwork,
+    // transparency included.
+    void embeddedPicturesMatchTheirArtwork_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("png");
+        QTest::newRow("about") << ":/about.raw" << "about.png";
+        QTest::newRow("about 2x") << ":/about@2x.raw" << "about@2x.png";
+        QTest::newRow("icon 16") << ":/ondrix-16.raw" << "icons/ondrix-16.png";
+        QTest::newRow("icon 32") << ":/ondrix-32.raw" << "icons/ondrix-32.png";
+    }
+
+    void embeddedPicturesMatchTheirArtwork()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, png);
+        const QImage shown = RawImage(raw);
+        QImage artwork(QStringLiteral(ONDRIX_RESOURCES "/") + png);
+        QVERIFY(!artwork.isNull());
+        artwork.setDevicePixelRatio(1.0);  // the reader takes it from "@2x" in the name
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 artwork.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void missingRawPictureGivesNoImage()
+    {
+        QVERIFY(RawImage(QStringLiteral(":/no-such.raw")).isNull());
     }
 };
 

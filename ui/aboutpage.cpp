@@ -4,14 +4,13 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResource>
-#include <cstring>
 #include <QFile>
 
 #include "core/textdecode.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/rawimage.h"
 
 namespace ondrix {
 
@@ -25,19 +24,11 @@ constexpr Twips cmdWebsite{4230, 1575, 1815, 285};
 
 constexpr FontSpec kTextFont{"Courier New", 9, true};
 
-// The picture's raw pixels, used in place in the resources: no decoding and no copy. The 2x
-// picture serves dense screens.
+// The 2x picture serves dense screens.
 QImage AboutPicture(qreal devicePixelRatio)
 {
     const bool dense = devicePixelRatio > 1.0;
-    const QResource resource(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
-    if (!resource.isValid() || resource.size() < 8)
-        return {};
-    qint32 size[2];
-    std::memcpy(size, resource.data(), sizeof size);
-    if (size[0] <= 0 || size[1] <= 0 || resource.size() < 8 + qint64(size[0]) * size[1] * 4)
-        return {};
-    QImage image(resource.data() + 8, size[0], size[1], size[0] * 4, QImage::Format_RGB32);
+    QImage image = RawImage(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
     image.setDevicePixelRatio(dense ? 2.0 : 1.0);
     return image;
 }

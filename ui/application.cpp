@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include "ui/fonts.h"
+#include "ui/rawimage.h"
 
 namespace ondrix {
 
@@ -18,9 +20,10 @@ void SetUpApplication(QApplication &app)
     QApplication::setFont(MakeFont(kWindowFont));
     // The window's own icon; the desktop takes the larger images from the installed icon theme,
     // and decoding a 256-pixel image here cost more than the rest of this set-up together.
+    // Raw pixels, because reading a PNG loads every image plugin to be sure of its format.
     QIcon icon;
     for (int size : {16, 32})
-        icon.addFile(QStringLiteral(":/icons/ondrix-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(RawImage(QStringLiteral(":/ondrix-%1.raw").arg(size))));
     app.setWindowIcon(icon);
 }
 
