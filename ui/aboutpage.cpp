@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "core/textdecode.h"
+#include "ui/bandedpainting.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -43,7 +44,10 @@ PictureBox::PictureBox(QImage picture, QWidget *parent) : QWidget(parent), pictu
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawImage(QPoint(0, 0), picture_);
+    // In bands: the controls on the picture leave a clip that the raster engine would otherwise
+    // fill through worker threads.
+    QPainter painter(this);
+    PaintInBands(painter, rect(), [&] { painter.drawImage(QPoint(0, 0), picture_); });
 }
 
 AboutPage::AboutPage(QWidget *parent) : QFrame(parent)

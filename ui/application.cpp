@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include "ui/bandedpainting.h"
 #include "ui/fonts.h"
 #include "ui/rawimage.h"
 
@@ -13,7 +14,7 @@ namespace ondrix {
 void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Ondrix"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new BandedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the
     // window's font too, so no other family is ever loaded for them.
