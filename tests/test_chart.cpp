@@ -247,6 +247,58 @@ private slots:
         }
     }
 
+    // Texts are laid out once and kept; what they paint and measure must not change for it, at
+    // any pixel ratio, for a text seen the first time or again after the store was emptied.
+    void rasterTextIsPaintedAndMeasuredAsThePainterDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("points");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("day number") << QStringLiteral("31") << 6.0f << 1.0;
+        QTest::newRow("caption") << QStringLiteral("Saturday, December 12, 2026") << 10.0f << 1.0;
+        QTest::newRow("caption 2x") << QStringLiteral("Saturday, December 12, 2026") << 10.0f << 2.0;
+        QTest::newRow("Greek caption") << QStringLiteral("Σάββατο, 12 Δεκεμβρίου 2026") << 10.0f << 1.0;
+    }
+
+    void rasterTextIsPaintedAndMeasuredAsThePainterDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(float, points);
+        QFETCH(qreal, ratio);
+        const QSize size(416, 221);
+        const QPointF at(20.3, 40.7);
+        QFont font = MakeFont({"MS Serif", 9.75});
+        QImage expected(size * ratio, QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(Qt::black);
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font, &expected);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
+        }
+
+        RasterPlotSurface surface(size, ratio, MakeFont({"MS Serif", 9.75}));
+        const std::string utf8 = text.toStdString();
+        auto paint = [&] {
+            surface.SetBackColor(0x000000);
+            surface.SetFontSize(points);
+            surface.SetForeColor(0xFFFFFF);
+            surface.SetCurrentX(float(at.x()));
+            surface.SetCurrentY(float(at.y()));
+            surface.Print(utf8);
+            return surface.Image();
+        };
+        QCOMPARE(paint(), expected);
+        QCOMPARE(surface.TextWidth(utf8), float(metrics.horizontalAdvance(text)));
+        for (int day = 1; day <= 100; ++day)  // more texts than are kept
+            surface.TextWidth(std::to_string(day));
+        QCOMPARE(paint(), expected);
+        QCOMPARE(surface.TextWidth(utf8), float(metrics.horizontalAdvance(text)));
+    }
+
     void rasterSurfaceIsSharpAtHigherPixelRatios()
     {
         RasterPlotSurface surface(QSize(416, 221), 2.0, MakeFont({"MS Serif", 9.75}));

@@ -100,16 +100,31 @@ void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
     }
     painter.setPen(ToQColor(ForeColor()));
     pen_.reset();  // the painter now holds the text's pen, not the last line's
-    const QPointF at = ToPixels(topLeft);
-    painter.drawText(QPointF(at.x(), at.y() + sized.metrics->ascent()),
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter.drawStaticText(ToPixels(topLeft), Laid(text).layout);
 }
 
 float RasterPlotSurface::MeasureWidth(std::string_view text) const
 {
-    const qreal width = CurrentFont().metrics->horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    return static_cast<float>(width * ScaleWidth() / logicalSize_.width());
+    return static_cast<float>(Laid(text).width * ScaleWidth() / logicalSize_.width());
+}
+
+const RasterPlotSurface::LaidText &RasterPlotSurface::Laid(std::string_view text) const
+{
+    const SizedFont &sized = CurrentFont();
+    // Day numbers come back on every chart; captions are new each day, so the store is
+    // emptied now and then rather than left to grow over a long session.
+    constexpr std::size_t kKeptTexts = 64;
+    auto found = sized.texts.find(std::string(text));
+    if (found == sized.texts.end()) {
+        if (sized.texts.size() >= kKeptTexts)
+            sized.texts.clear();
+        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        QStaticText layout(string);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), sized.font);
+        found = sized.texts.emplace(text, LaidText{sized.metrics->horizontalAdvance(string), std::move(layout)}).first;
+    }
+    return found->second;
 }
 
 float RasterPlotSurface::MeasureHeight(std::string_view) const

@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "ui/chart/plotsurface.h"
 
@@ -31,18 +34,27 @@ protected:
     float MeasureHeight(std::string_view text) const override;
 
 private:
-    // The font at one size, with its metrics. Each size in use is made once and kept: a font
-    // made afresh has to find its engines again, which costs more than measuring a label.
+    // A text measured and laid out once: every chart repeats the same day numbers.
+    struct LaidText {
+        qreal width;
+        QStaticText layout;
+    };
+
+    // The font at one size, with its metrics and the texts laid out in it. Each size in use is
+    // made once and kept: a font made afresh has to find its engines again, which costs more
+    // than measuring a label.
     struct SizedFont {
         float points = -1;
         QFont font;
         std::optional<QFontMetricsF> metrics;
+        mutable std::unordered_map<std::string, LaidText> texts;
     };
 
     QPainter &Painter();
     void EndPainting();
     QPointF ToPixels(PlotPoint p) const;
     const SizedFont &CurrentFont() const;
+    const LaidText &Laid(std::string_view text) const;
     QImage &Canvas() const;
 
     struct PenKey {
