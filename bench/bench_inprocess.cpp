@@ -9,9 +9,9 @@
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -119,6 +119,15 @@ public:
     }
 };
 
+// The processor time this thread has used: a step's cost without the time other programs on a
+// shared machine take from it, which made wall-clock blocks of 10,000 steps differ by 15 %.
+double ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
 double ResidentMib()
 {
     std::ifstream statm("/proc/self/statm");
@@ -169,11 +178,10 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         rssBefore = ResidentMib();
         for (int i = 0; i < kSteps; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadCpuNs();
             QTest::mouseClick(forth, Qt::LeftButton);
             QCoreApplication::processEvents();
-            stepNs[static_cast<std::size_t>(i)] =
-                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+            stepNs[static_cast<std::size_t>(i)] = ThreadCpuNs() - start;
         }
         rssAfter = ResidentMib();
         window.close();
