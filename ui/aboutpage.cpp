@@ -29,7 +29,8 @@ constexpr FontSpec kTextFont{"Courier New", 9, true};
 QImage AboutPicture(qreal devicePixelRatio)
 {
     const bool dense = devicePixelRatio > 1.0;
-    QImage image = RawImage(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
+    QImage image =
+        RawImage(dense ? QStringLiteral(":/about@2x.raw") : QStringLiteral(":/about.raw"));
     image.setDevicePixelRatio(dense ? 2.0 : 1.0);
     return image;
 }

@@ -9,7 +9,8 @@ QImage RawImage(const QString &resourcePath)
 {
     const QResource resource(resourcePath);
     qint32 header[3];
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < qint64(sizeof header))
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < qint64(sizeof header))
         return {};
     std::memcpy(header, resource.data(), sizeof header);
     const auto [width, height, format] = header;

@@ -122,7 +122,8 @@ const RasterPlotSurface::LaidText &RasterPlotSurface::Laid(std::string_view text
         QStaticText layout(string);
         layout.setTextFormat(Qt::PlainText);
         layout.prepare(QTransform(), sized.font);
-        found = sized.texts.emplace(text, LaidText{sized.metrics->horizontalAdvance(string), std::move(layout)}).first;
+        const qreal width = sized.metrics->horizontalAdvance(string);
+        found = sized.texts.emplace(text, LaidText{width, std::move(layout)}).first;
     }
     return found->second;
 }
