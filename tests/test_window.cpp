@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "ui/aboutpage.h"
@@ -302,6 +304,26 @@ private slots:
     void missingRawPictureGivesNoImage()
     {
         QVERIFY(RawImage(QStringLiteral(":/no-such.raw")).isNull());
+    }
+
+    // A classic family is served by its installed substitute, named alone; a character that
+    // family lacks is still drawn from another installed font.
+    void fontsUseOneInstalledFamilyAndStillFallBack()
+    {
+        const QFont font = MakeFont(kWindowFont);
+        QCOMPARE(font.families(), QStringList{QStringLiteral("Liberation Sans")});
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+
+        const QString snowman(QChar(0x2603));
+        QVERIFY(!QRawFont::fromFont(font).supportsCharacter(snowman.front()));
+        QTextLayout layout(snowman, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(runs.front().rawFont().familyName() != QStringLiteral("Liberation Sans"));
+        QVERIFY(runs.front().glyphIndexes().front() != 0);
     }
 };
 
