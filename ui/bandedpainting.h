@@ -10,18 +10,27 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRect>
+#include <algorithm>
 
 namespace ondrix {
 
-inline constexpr int kBandRows = 32;  // two spans a row stay below the engine's threshold
+inline constexpr int kBandRows = 32;  // device rows; two spans a row stay below the threshold
 
-// One band's clip: rows [top, top + kBandRows) across the whole width; the first and the last
-// band reach out to cover whatever is painted above and below area.
-inline QRect BandClip(const QRect &area, int top)
+// The rows of a band in the painter's own units, so that a band has kBandRows device rows at any
+// pixel ratio.
+inline int BandRows(const QPainter &painter)
+{
+    const qreal scale = painter.deviceTransform().m22();
+    return scale > 1 ? std::max(1, static_cast<int>(kBandRows / scale)) : kBandRows;
+}
+
+// One band's clip: rows [top, top + rows) across the whole width; the first and the last band
+// reach out to cover whatever is painted above and below area.
+inline QRect BandClip(const QRect &area, int top, int rows)
 {
     constexpr int kFar = 1 << 14;  // beyond anything a control paints
     const int first = top == area.top() ? -kFar : top;
-    const int last = top + kBandRows > area.bottom() ? kFar : top + kBandRows - 1;
+    const int last = top + rows > area.bottom() ? kFar : top + rows - 1;
     return QRect(QPoint(-kFar, first), QPoint(kFar, last));
 }
 
@@ -29,20 +38,21 @@ inline QRect BandClip(const QRect &area, int top)
 template <typename Paint>
 void PaintInBands(QPainter &painter, const QRect &area, Paint &&paint)
 {
-    if (area.height() <= kBandRows) {
+    const int rows = BandRows(painter);
+    if (area.height() <= rows) {
         paint();
         return;
     }
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
         painter.save();
-        painter.setClipRect(BandClip(area, top), Qt::IntersectClip);
+        painter.setClipRect(BandClip(area, top, rows), Qt::IntersectClip);
         paint();
         painter.restore();
     }
 }
 
-// The base style, with the tab strip's pane painted in bands: its translucent edges run the
-// height of the window. (Scroll bars cannot be banded: their painting leaves the band's clip.)
+// The base style, with the tab strip's pane and tall scroll bars painted in bands: the pane's
+// translucent edges run the height of the window, and a scroll bar's groove is one tall fill.
 class BandedStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -50,6 +60,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
 };
 
 }  // namespace ondrix
