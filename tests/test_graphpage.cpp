@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "ui/chart/rasterplotsurface.h"
+#include "ui/print/chartprinting.h"
+#include "ui/printmodule.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -161,8 +163,34 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = QString::fromStdString((h.folder.path() / "chart.pdf").string());
         printer.setOutputFileName(pdf);
-        view->PrintTo(printer);
+        PrintChartTo(printer, view->ChartImage(), view->PrintedLegend());
         QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // Printing is loaded from the program's folder when first asked for; elsewhere it is not
+    // found, and the reason names the file looked for.
+    void printModuleIsFoundBesideTheProgramOnly()
+    {
+        QString error;
+        const PrintChartFunction print = LoadPrintModule(QStringLiteral(ONDRIX_PRINT_MODULE_DIR), &error);
+        QVERIFY2(print != nullptr, qPrintable(error));
+        // Its entry asks for a printer; closing that dialog prints nothing.
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                asked = true;
+                dialog->close();
+            }
+        });
+        QImage chart(416, 221, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        QVERIFY(!print(nullptr, chart, {QStringLiteral("Physical 50%")}));
+        QVERIFY(asked);
+
+        TempFolder empty;
+        const QString elsewhere = QString::fromStdString(empty.path().string());
+        QVERIFY(LoadPrintModule(elsewhere, &error) == nullptr);
+        QVERIFY2(error.contains(elsewhere + QStringLiteral("/ondrix_print.so")), qPrintable(error));
     }
 };
 

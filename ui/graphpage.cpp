@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -9,8 +10,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QLabel>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
+#include "ui/printmodule.h"
 
 namespace ondrix {
 
@@ -116,27 +116,14 @@ void ChartView::SaveChartAs()
 
 void ChartView::PrintChart()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
-}
-
-void ChartView::PrintTo(QPrinter &printer)
-{
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    const QImage chart = ChartImage();
-    const QFontMetrics metrics(painter.font());
-    const int legendHeight = metrics.lineSpacing() * (static_cast<int>(legend_.size()) + 1);
-    QSize size = chart.deviceIndependentSize().toSize();
-    size.scale(page.width(), page.height() - legendHeight, Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), chart);
-    int y = page.top() + size.height() + metrics.lineSpacing() + metrics.ascent();
-    for (const QString &row : legend_) {
-        painter.drawText(page.left(), y, row.trimmed());
-        y += metrics.lineSpacing();
+    QString error;
+    const PrintChartFunction print = LoadPrintModule(QCoreApplication::applicationDirPath(), &error);
+    if (!print) {
+        QMessageBox::warning(this, QStringLiteral("Print"),
+                             QStringLiteral("Printing is not available: %1").arg(error));
+        return;
     }
+    print(this, ChartImage(), legend_);
 }
 
 void ChartView::contextMenuEvent(QContextMenuEvent *event)

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QLocale;
-class QPrinter;
 class QLabel;
 class QPushButton;
 
@@ -35,11 +34,11 @@ public:
     void CopyChart();
     // Proposes "Ondrix <date>.png"; an empty choice saves nothing.
     void SaveChartAs();
+    // Asks for a printer and prints the chart with the legend's rows beneath it.
     void PrintChart();
-    // The chart scaled to the page, with the legend's rows beneath it.
-    void PrintTo(QPrinter &printer);
     // The text printed under the chart, the legend's rows.
     void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
+    const QStringList &PrintedLegend() const { return legend_; }
     void SetChartDate(DateSerial date) { chartDate_ = date; }
     QString ProposedFileName() const;
     bool SaveChart(const QString &file);
