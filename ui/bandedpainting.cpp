@@ -1,7 +1,6 @@
 #include "ui/bandedpainting.h"
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QStyleOption>
 #include <cmath>
 
