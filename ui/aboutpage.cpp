@@ -75,8 +75,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     SetBackColor(Text1->viewport(), QColor(0, 255, 0));
     SetTextColor(Text1, QColor(Qt::black));
 
-    cmdWebsite = new QPushButton(QStringLiteral("Visit Website"), Picture2);
-    cmdWebsite->setGeometry(layout::cmdWebsite.toPixels());
+    cmdWebsite = Place(new QPushButton(QStringLiteral("Visit Website"), Picture2), layout::cmdWebsite);
     connect(cmdWebsite, &QPushButton::clicked, this, &AboutPage::cmdWebsite_Click);
 }
 

@@ -46,24 +46,20 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     SetBackColor(this, kWindowGrey);
 
     // Made first, so it lies beneath everything and is first in the tab order.
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setGeometry(layout::TabStrip1.toPixels());
+    TabStrip1 = Place(new QTabWidget(this), layout::TabStrip1);
     TabStrip1->tabBar()->setFont(MakeFont(kTabFont));
     for (const char *caption : {"Settings", "Graph", "About Ondrix"})
         TabStrip1->addTab(new QWidget, QString::fromLatin1(caption));
 
-    Command1 = new QPushButton(QStringLiteral("Exit"), this);
-    Command1->setGeometry(layout::Command1.toPixels());
+    Command1 = Place(new QPushButton(QStringLiteral("Exit"), this), layout::Command1);
     Command1->setFont(MakeFont(kExitFont));
 
-    settingsPage = new SettingsPage(state_, this);
-    graphPage = new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); },
-                              DateNamesOf(QLocale::system()), this);
-    aboutPage = new AboutPage(this);
+    settingsPage = Place(new SettingsPage(state_, this), layout::Frame1);
+    graphPage = Place(new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); },
+                                    DateNamesOf(QLocale::system()), this),
+                      layout::Frame2);
+    aboutPage = Place(new AboutPage(this), layout::Frame3);
     Frame = {nullptr, settingsPage, graphPage, aboutPage};
-    settingsPage->setGeometry(layout::Frame1.toPixels());
-    graphPage->setGeometry(layout::Frame2.toPixels());
-    aboutPage->setGeometry(layout::Frame3.toPixels());
 
     // Connected after the tabs exist: building the strip raises no tab handling.
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);
