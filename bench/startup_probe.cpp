@@ -4,11 +4,14 @@
 
 #include "firstframe.h"
 #include "ui/application.h"
+#include "ui/fontpreload.h"
 #include "ui/frmmain.h"
 
 int main(int argc, char *argv[])
 {
+    ondrix::FontConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.Wait();
     if (argc != 2)
         return 2;
     ondrix::SetUpApplication(app);

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 
 #include "ui/application.h"
+#include "ui/fontpreload.h"
 #include "ui/frmmain.h"
 #include "ui/settingsfolder.h"
 #include "ui/signalclose.h"
@@ -9,7 +10,9 @@
 int main(int argc, char *argv[])
 {
     ondrix::SignalClose::CatchSignals();
+    ondrix::FontConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.Wait();
     ondrix::SetUpApplication(app);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
