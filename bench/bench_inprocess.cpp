@@ -1,19 +1,19 @@
-// In-process figures: the chart's redraw against plain QPainter drawing, the cost of a day step
-// over long use of the real window, and the memory it keeps.
+// The chart's redraw against plain QPainter drawing, timed in this process; the cost of a day
+// step over long use of the real window and the memory it keeps, timed in two step probes.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/biorhythm.h"
@@ -22,8 +22,6 @@
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
-#include "ui/frmmain.h"
-#include "ui/graphpage.h"
 
 using namespace ondrix;
 
@@ -119,22 +117,72 @@ public:
     }
 };
 
-// The processor time this thread has used: a step's cost without the time other programs on a
-// shared machine take from it, which made wall-clock blocks of 10,000 steps differ by 15 %.
-double ThreadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-}
+// A step probe (step_probe.cpp) in a process of its own, driven through its standard input and
+// output.
+class StepProbe {
+public:
+    StepProbe(const std::string &program, const std::filesystem::path &folder)
+    {
+        std::filesystem::create_directories(folder);
+        int toProbe[2], fromProbe[2];
+        if (pipe2(toProbe, O_CLOEXEC) != 0 || pipe2(fromProbe, O_CLOEXEC) != 0)
+            Fail("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toProbe[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromProbe[1], STDOUT_FILENO);
+        std::string programText = program, folderText = folder.string();
+        char *args[] = {programText.data(), folderText.data(), nullptr};
+        const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toProbe[0]);
+        close(fromProbe[1]);
+        if (spawned != 0)
+            Fail("cannot start " + program);
+        to_ = fdopen(toProbe[1], "w");
+        from_ = fdopen(fromProbe[0], "r");
+        if (Answer() != "ready")
+            Fail("no ready from " + program);
+    }
+    ~StepProbe()
+    {
+        std::fclose(to_);  // the end of its input closes the window
+        std::fclose(from_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Fail("step_probe failed");
+    }
+    StepProbe(const StepProbe &) = delete;
+    StepProbe &operator=(const StepProbe &) = delete;
 
-double ResidentMib()
-{
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+    double StepNs() { return Ask("step"); }
+    double ResidentMib() { return Ask("rss"); }
+
+private:
+    [[noreturn]] static void Fail(const std::string &why)
+    {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        std::exit(1);
+    }
+    double Ask(const char *command)
+    {
+        std::fprintf(to_, "%s\n", command);
+        std::fflush(to_);
+        return std::stod(Answer());
+    }
+    std::string Answer()
+    {
+        char line[64];
+        if (!std::fgets(line, sizeof line, from_))
+            Fail("step_probe stopped");
+        return std::string(line, std::strcspn(line, "\n"));
+    }
+
+    pid_t pid_ = 0;
+    std::FILE *to_ = nullptr;
+    std::FILE *from_ = nullptr;
+};
 
 }  // namespace
 
@@ -159,41 +207,43 @@ int main(int argc, char *argv[])
         drawNs.push_back(a);
     }
 
-    // Long use: 100,000 clicks on the day forth button of the real window.
+    // Long use: 100,000 clicks on the day forth button of the real window. Its last 10,000 are
+    // timed click for click against the first 10,000 of a fresh window (A B A B …, the order
+    // swapped every pair), each window in a process of its own: the load other programs put on
+    // a shared machine falls on both sides of a pair alike, and a slowdown shows whether the
+    // window or the whole process gathers it. Timed as two blocks a minute apart in one
+    // process, the same code read anything from 0.76 to 1.38.
+    constexpr int kSteps = 100000, kCompared = 10000;
     const auto folder = std::filesystem::temp_directory_path() / ("ondrix-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::vector<double> stepNs;
-    double rssBefore = 0, rssAfter = 0;
+    const std::string probe = QCoreApplication::applicationDirPath().toStdString() + "/step_probe";
+    std::vector<double> freshNs, stepRatios;
+    double rssGrowth = 0;
     {
-        frmMain window(folder, folder);
-        window.Form_Load();
-        window.TabStrip1->setCurrentIndex(1);
-        QPushButton *forth = window.graphPage->cmdDayForth;
-        constexpr int kSteps = 100000;
-        stepNs.assign(kSteps, 0.0);  // touched now, so its pages do not count as growth
-        // A year of steps first: every path, digit, weekday and month name has been used once,
-        // so what is measured is what long use adds.
-        for (int i = 0; i < 366; ++i)
-            QTest::mouseClick(forth, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        rssBefore = ResidentMib();
-        for (int i = 0; i < kSteps; ++i) {
-            const double start = ThreadCpuNs();
-            QTest::mouseClick(forth, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            stepNs[static_cast<std::size_t>(i)] = ThreadCpuNs() - start;
+        StepProbe longUse(probe, folder / "long");
+        StepProbe fresh(probe, folder / "fresh");
+        const double rssBefore = longUse.ResidentMib();
+        for (int i = 0; i < kSteps - kCompared; ++i)
+            longUse.StepNs();
+        for (int i = 0; i < kCompared; ++i) {
+            double last = 0, first = 0;
+            if (i % 2 == 0) {
+                last = longUse.StepNs();
+                first = fresh.StepNs();
+            } else {
+                first = fresh.StepNs();
+                last = longUse.StepNs();
+            }
+            freshNs.push_back(first);
+            stepRatios.push_back(last / first);
         }
-        rssAfter = ResidentMib();
-        window.close();
+        rssGrowth = longUse.ResidentMib() - rssBefore;
     }
     std::filesystem::remove_all(folder);
-    const double first = Median({stepNs.begin(), stepNs.begin() + 10000});
-    const double last = Median({stepNs.end() - 10000, stepNs.end()});
 
     std::printf("redraw_ratio: %.3f\n", Median(ratios));
     std::printf("redraw_us: %.1f\n", Median(drawNs) / 1000);
-    std::printf("step_cost_ratio: %.3f\n", last / first);
-    std::printf("step_us: %.1f\n", first / 1000);
-    std::printf("rss_growth_mib: %.2f\n", rssAfter - rssBefore);
+    std::printf("step_cost_ratio: %.3f\n", Median(stepRatios));
+    std::printf("step_us: %.1f\n", Median(freshNs) / 1000);
+    std::printf("rss_growth_mib: %.2f\n", rssGrowth);
     return 0;
 }
