@@ -4,7 +4,9 @@
 set -eu
 build=${1:-build/release}
 bin=$build/bench
-pairs=${BENCH_PAIRS:-25}
+# Whole processes: with 25 pairs the median under Xvfb moved from 0.97 to 1.12 between runs of
+# the same binaries, with 100 by 0.02; a pair takes a tenth of a second at most.
+pairs=${BENCH_PAIRS:-100}
 work=$(mktemp -d)
 trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
