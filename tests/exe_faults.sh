@@ -24,13 +24,18 @@ install_copy() {
     echo "$dir"
 }
 
-# Starts the program (as $run_as when set), sets $pid and waits until it catches signals (its
-# first socket is the one signals are written to) and has its settings file.
+# Whether the program catches signals yet: its first socket is the one signals are written to.
+catches_signals() {  # pid
+    ls -l "/proc/$1/fd" 2>/dev/null | grep -q 'socket:'
+}
+
+# Starts the program (as $run_as when set), sets $pid and waits until it catches signals and has
+# its settings file.
 start() {  # folder, settings file to wait for
     ${run_as:-} "$1/ondrix" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 200); do
-        [ -e "$2" ] && ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'socket:' && break
+        [ -e "$2" ] && catches_signals "$pid" && break
         sleep 0.05
     done
     sleep 0.2
@@ -64,7 +69,7 @@ dir=$(install_copy signal-early)
 "$dir/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 200); do
-    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'socket:' && break
+    catches_signals "$pid" && break
     sleep 0.01
 done
 stop "$pid"
