@@ -1,9 +1,9 @@
 // Times whole processes, exec to exit, with the baseline interleaved: A B A B ...
 // Prints the median of the pair ratios of wall time, and of peak resident memory.
 // Usage: proc_timer PAIRS NAME -- A-COMMAND... -- B-COMMAND...
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
