@@ -10,6 +10,9 @@ pairs=${BENCH_PAIRS:-100}
 work=$(mktemp -d)
 trap 'kill ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work
+# The start-up probe reads its settings and About text from this folder; the About text ships
+# beside the program, and laying it out and painting it is part of every real start-up.
+cp "$(dirname "$0")/../resources/Ondrix.txt" "$work/"
 
 QT_QPA_PLATFORM=offscreen "$bin/proc_timer" "$pairs" startup_ratio \
     -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/offscreen.txt"

@@ -1,5 +1,5 @@
 // The real window's whole start-up, shown until its first frame is painted.
-// Usage: startup_probe SETTINGS-FOLDER
+// Usage: startup_probe FOLDER (the settings file and the About text are read from it)
 #include <QApplication>
 
 #include "firstframe.h"
