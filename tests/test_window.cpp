@@ -244,6 +244,9 @@ private slots:
         QPlainTextEdit *box = h.w().aboutPage->Text1;
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        // The text opens at its start, and keyboard selection starts there.
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QCOMPARE(box->textCursor().position(), 0);
         box->setFocus();
         QTest::keyClicks(box, "typed");
         QCOMPARE(box->toPlainText(), QString::fromStdString(text));
