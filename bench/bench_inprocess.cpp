@@ -19,7 +19,7 @@
 #include "median.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/rasterplotsurface.h"
-#include "ui/application.h"
+#include "ui/programstart.h"
 #include "ui/fonts.h"
 
 using namespace ondrix;
@@ -187,8 +187,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    SetUpApplication(app);
+    ProgramStart start(argc, argv);
     benchmark::SetDefaultTimeUnit(benchmark::kNanosecond);
     char minTime[] = "--benchmark_min_time=0.05";
     char *benchArgs[] = {argv[0], minTime};

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "ui/application.h"
+#include "ui/programstart.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"
 
@@ -41,11 +41,11 @@ double ResidentMib()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    ondrix::ProgramStart start(argc, argv);
     if (argc != 2)
         return 2;
-    ondrix::SetUpApplication(app);
     ondrix::frmMain window(argv[1], argv[1]);
+    start.CloseOnSignals(window);
     window.Form_Load();
     window.TabStrip1->setCurrentIndex(1);
     QPushButton *forth = window.graphPage->cmdDayForth;

@@ -7,10 +7,13 @@
 #include <fstream>
 
 #include "storage/settingsfile.h"
-#include "ui/application.h"
+#include "ui/programstart.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"
+#include "ui/chartview.h"
+#include "ui/coloreditor.h"
+#include "ui/dateentry.h"
 #include "ui/settingspage.h"
 
 #include <QTabWidget>
@@ -32,8 +35,7 @@ void Require(bool condition)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
-    SetUpApplication(app);
+    static ProgramStart start(*argc, *argv);
     std::string pattern = (std::filesystem::temp_directory_path() / "ondrix-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         std::abort();
@@ -49,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     frmMain window(g_folder, g_folder);
     window.Form_Load();
+    // Gone, so that only the save at shutdown can bring it back.
+    std::filesystem::remove(g_folder / kSettingsFileName);
     window.TabStrip1->setCurrentIndex(1);
     GraphPage &graph = *window.graphPage;
     const std::size_t steps = std::min<std::size_t>(size > 44 ? size - 44 : 0, 8);
@@ -61,12 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 4: graph.cmdYearBack_Click(); break;
         case 5: graph.cmdYearForth_Click(); break;
         case 6: graph.cmdReset_Click(); break;
-        case 7: window.settingsPage->cmdSystemDate_Click(); break;
+        case 7: window.settingsPage->dateEntry->cmdSystemDate_Click(); break;
         default: window.TabStrip1->setCurrentIndex(data[i] % 3); break;
         }
     }
     window.close();
-    Require(window.SaveCount() == 1);
     std::ifstream in(g_folder / kSettingsFileName, std::ios::binary);
     SettingsBytes bytes{};
     in.read(reinterpret_cast<char *>(bytes.data()), bytes.size());

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
-for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix_print.so ./usr/lib/ondrix/Ondrix.txt \
+for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/Ondrix.txt \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
          ./usr/share/metainfo/org.example.Ondrix.metainfo.xml; do

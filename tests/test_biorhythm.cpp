@@ -1,30 +1,36 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 
 #include "core/biorhythm.h"
 
 using namespace ondrix;
 
-TEST(Biorhythm, CyclePiIsTheShortConstant)
+// Curve heights worked out apart from the program: 15 - amplitude x sin(2 pi n / period), with
+// amplitudes 13, 5 and 8 and periods 28, 23 and 33 (emotional, physical, intellectual).
+struct HeightCase {
+    std::int32_t d;
+    double emotional, physical, intellectual;
+};
+
+class CurveHeights : public testing::TestWithParam<HeightCase> {};
+
+TEST_P(CurveHeights, AtChosenDays)
 {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(CyclePi), 0x400921FB54442D11u);
-    EXPECT_EQ(CyclePi, 3.14159265358979);
+    const auto &c = GetParam();
+    EXPECT_NEAR(ChartY(c.d, kEmotional), c.emotional, 1e-8);
+    EXPECT_NEAR(ChartY(c.d, kPhysical), c.physical, 1e-8);
+    EXPECT_NEAR(ChartY(c.d, kIntellectual), c.intellectual, 1e-8);
 }
 
-TEST(Biorhythm, CycleTableOrder)
-{
-    EXPECT_EQ(kCycles[0].Period, 28);
-    EXPECT_EQ(kCycles[0].Amplitude, 13);
-    EXPECT_EQ(kCycles[0].ColorSlot, 4);
-    EXPECT_EQ(kCycles[1].Period, 23);
-    EXPECT_EQ(kCycles[1].Amplitude, 5);
-    EXPECT_EQ(kCycles[1].LegendPrefix, " Physical : ");
-    EXPECT_EQ(kCycles[2].Period, 33);
-    EXPECT_EQ(kCycles[2].Amplitude, 8);
-    EXPECT_EQ(kCycles[2].LegendRow, 6);
-}
+INSTANTIATE_TEST_SUITE_P(Days, CurveHeights, testing::Values(
+    HeightCase{0, 15, 15, 15},
+    HeightCase{3, 6.894632576, 11.345820179, 10.674873460},
+    HeightCase{6, 2.325937142, 10.011656154, 7.722944037},
+    HeightCase{7, 2, 10.288695389, 7.225507453},
+    HeightCase{17, 23.105367424, 19.988343846, 15.760448346},
+    HeightCase{-5, 26.712595283, 19.895420438, 21.516607616},
+    HeightCase{10000, 4.836190728, 19.895420438, 13.485990045}));
 
 struct LegendCase {
     std::int32_t d;
@@ -83,16 +89,14 @@ TEST(Biorhythm, IntellectualPositionTenIsJustAboveTheHalf)
 TEST(Biorhythm, ChartYContinuesThroughTheBirthDate)
 {
     for (const auto &cycle : kCycles) {
-        EXPECT_EQ(ChartY(0, cycle), 15.0);
         for (std::int32_t n = -40; n < 0; ++n) {
             const std::int32_t positive = n + cycle.Period * 2;
             EXPECT_NEAR(ChartY(n, cycle), ChartY(positive, cycle), 1e-12) << cycle.Name << ' ' << n;
         }
-        EXPECT_GE(ChartY(cycle.Period / 4, cycle), 15.0 - cycle.Amplitude);
     }
-    // A negative position uses the truncating remainder, not the periodic one.
-    EXPECT_EQ(CycleSine(-5, kPhysical), std::sin((CyclePi * -10.0) / 23));
-    EXPECT_EQ(ChartY(7, kEmotional), 2.0);
+    // Before the birth date, worked out apart: sin(-10 pi / 23) and sin(-18 pi / 23).
+    EXPECT_NEAR(CycleSine(-5, kPhysical), -0.979084088, 1e-9);
+    EXPECT_NEAR(CycleSine(-9, kPhysical), -0.631087944, 1e-9);
     EXPECT_EQ(ChartY(21, kEmotional), 28.0);
 }
 

@@ -6,7 +6,7 @@
 #include "core/biorhythm.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/rasterplotsurface.h"
-#include "ui/chart/recordingplotsurface.h"
+#include "recordingplotsurface.h"
 #include "testapplication.h"
 #include "ui/fonts.h"
 

@@ -1,19 +1,21 @@
-// The font configuration read ahead on another thread, in the order the program starts.
+// The font configuration read ahead on another thread, in the order the program starts: the
+// toolkit must use that configuration, not read its own.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QtTest>
+#include <fontconfig/fontconfig.h>
 
 #include "testapplication.h"
-#include "ui/fontpreload.h"
 #include "ui/fonts.h"
+#include "ui/workarounds/fontpreload.h"
 
 using namespace ondrix;
 
 class FontPreloadTest : public QObject {
     Q_OBJECT
 public:
-    explicit FontPreloadTest(bool readAhead) : readAhead_(readAhead) {}
+    FontPreloadTest(bool readAhead, FcConfig *configuration) : readAhead_(readAhead), configuration_(configuration) {}
 
 private slots:
     void toolkitUsesTheConfigurationReadAhead()
@@ -22,6 +24,8 @@ private slots:
         testing::SetUpTestApplication();
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Liberation Sans")));
         QCOMPARE(QFontInfo(MakeFont(kWindowFont)).family(), QStringLiteral("Liberation Sans"));
+        // A configuration read a second time would be a new one.
+        QCOMPARE(FcConfigGetCurrent(), configuration_);
     }
 
     void waitingTwiceOrNeverIsHarmless()
@@ -34,6 +38,7 @@ private slots:
 
 private:
     bool readAhead_;
+    FcConfig *configuration_;
 };
 
 int main(int argc, char *argv[])
@@ -41,7 +46,8 @@ int main(int argc, char *argv[])
     // As the program starts: the configuration is read while the application connects.
     FontConfigurationPreload preload;
     QApplication app(argc, argv);
-    FontPreloadTest test(preload.Wait());
+    const bool readAhead = preload.Wait();
+    FontPreloadTest test(readAhead, FcConfigGetCurrent());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -7,8 +7,9 @@
 #include <QtTest>
 
 #include "ui/chart/rasterplotsurface.h"
-#include "ui/print/chartprinting.h"
-#include "ui/printmodule.h"
+#include "ui/chartprinting.h"
+#include "ui/chartview.h"
+#include "ui/datenames.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -60,8 +61,8 @@ private slots:
         // Set on the chart itself: the date fields cannot hold years beyond 3000.
         h.state().CurrentDate = *SerialFromParts(start.year(), start.month(), start.day());
         h.w().TabStrip1->setCurrentIndex(1);
-        const QString fields = h.settings().CurrentDateFieldsText();
-        const QString line = h.settings().lblDays->text();
+        const QString fields = h.settings().dateEntry->CurrentDateFieldsText();
+        const QString line = h.settings().dateEntry->lblDays->text();
         const DateSerial birth = h.state().BirthDate;
         GraphPage &g = h.graph();
         const std::map<QString, QPushButton *> press{{"D-", g.cmdDayBack},  {"D+", g.cmdDayForth},
@@ -75,8 +76,8 @@ private slots:
         QCOMPARE(Shown(h), end);
         QCOMPARE(Caption(h), QString::fromStdString(LongDateText(h.state().CurrentDate)));
         // The Settings page and the birth date stay as they were.
-        QCOMPARE(h.settings().CurrentDateFieldsText(), fields);
-        QCOMPARE(h.settings().lblDays->text(), line);
+        QCOMPARE(h.settings().dateEntry->CurrentDateFieldsText(), fields);
+        QCOMPARE(h.settings().dateEntry->lblDays->text(), line);
         QCOMPARE(h.state().BirthDate, birth);
     }
 
@@ -100,8 +101,8 @@ private slots:
         WindowHarness h(At(2001, 2, 10));
         h.w().TabStrip1->setCurrentIndex(1);
         QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
-        h.settings().vscDate[2]->SetValue(30);  // 2/30/2001: each field fine, no such day
-        QCOMPARE(h.settings().CurrentDateFieldsText(), QStringLiteral("2/30/2001"));
+        h.settings().dateEntry->vscDate[2]->SetValue(30);  // 2/30/2001: each field fine, no such day
+        QCOMPARE(h.settings().dateEntry->CurrentDateFieldsText(), QStringLiteral("2/30/2001"));
         QCOMPARE(Shown(h), QDate(2001, 2, 11));
         QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
         QCOMPARE(Shown(h), QDate(2001, 2, 11));
@@ -167,14 +168,9 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
-    // Printing is loaded from the program's folder when first asked for; elsewhere it is not
-    // found, and the reason names the file looked for.
-    void printModuleIsFoundBesideTheProgramOnly()
+    // Print… asks for a printer first; closing that dialog prints nothing.
+    void printingAsksForAPrinterFirst()
     {
-        QString error;
-        const PrintChartFunction print = LoadPrintModule(QStringLiteral(ONDRIX_PRINT_MODULE_DIR), &error);
-        QVERIFY2(print != nullptr, qPrintable(error));
-        // Its entry asks for a printer; closing that dialog prints nothing.
         bool asked = false;
         QTimer::singleShot(0, [&] {
             if (QWidget *dialog = QApplication::activeModalWidget()) {
@@ -184,13 +180,8 @@ private slots:
         });
         QImage chart(416, 221, QImage::Format_RGB32);
         chart.fill(Qt::white);
-        QVERIFY(!print(nullptr, chart, {QStringLiteral("Physical 50%")}));
+        QVERIFY(!PrintChart(nullptr, chart, {QStringLiteral("Physical 50%")}));
         QVERIFY(asked);
-
-        TempFolder empty;
-        const QString elsewhere = QString::fromStdString(empty.path().string());
-        QVERIFY(LoadPrintModule(elsewhere, &error) == nullptr);
-        QVERIFY2(error.contains(elsewhere + QStringLiteral("/ondrix_print.so")), qPrintable(error));
     }
 };
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/appstate.h"
-#include "core/lifecycle.h"
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
 
@@ -173,66 +172,4 @@ TEST_F(SettingsFile, UnusableFolderGivesDefaultsAndReportsFailure)
     std::filesystem::create_directory(file);
     EXPECT_EQ(LoadSettings(folder.path()), defaults);
     EXPECT_FALSE(SaveSettings(folder.path(), defaults));
-}
-
-namespace {
-
-// Records the window steps of start-up in order, with the state seen at each.
-class RecordingWindow : public WindowSteps {
-public:
-    explicit RecordingWindow(const AppState &state) : state_(state) {}
-    std::vector<std::string> steps;
-
-    void FillDateFields(DateGroup group, int month, int day, int year) override
-    {
-        steps.push_back(std::string(group == DateGroup::Current ? "current " : "birth ") +
-                        std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) +
-                        " page " + std::to_string(state_.ActivePage));
-    }
-    void ShowWindow() override { steps.push_back("show colors1=" + std::to_string(state_.Colors[1])); }
-    void PlaceFrames() override { steps.push_back("place"); }
-    void LoadAboutText() override { steps.push_back("about"); }
-    void ShowFirstColorSlot() override { steps.push_back("color slot 1"); }
-    void HideFrames() override { steps.push_back("hide"); }
-    void SelectAboutTab() override { steps.push_back("tab 3"); }
-
-private:
-    const AppState &state_;
-};
-
-}  // namespace
-
-TEST_F(SettingsFile, StartUpRunsItsStepsInOrderAndShutdownWritesTheStateBack)
-{
-    const SettingsRecord stored = Record(30000, 31000, {0, 0x112233, 2, 3, 4, 5, 6});
-    auto bytes = Bytes(stored);
-    bytes[16] = 9;  // a stray slot 0 is not carried over
-    WriteAll(file, bytes);
-
-    AppState state;
-    RecordingWindow window(state);
-    Form_Load(state, folder.path(), window);
-    const std::vector<std::string> expected{
-        "current 11/14/1984 page 1", "birth 2/18/1982 page 1", "show colors1=1122867", "place", "about",
-        "color slot 1", "hide", "tab 3"};
-    EXPECT_EQ(window.steps, expected);
-    EXPECT_EQ(state.BirthDate, 30000);
-    EXPECT_EQ(state.CurrentDate, 31000);
-    EXPECT_EQ(state.Colors, stored.Colors);
-    EXPECT_EQ(state.ActivePage, 1);  // only the window's tab handling moves it on
-
-    ASSERT_TRUE(Form_Unload(state, folder.path()));
-    EXPECT_EQ(ReadAll(file), Bytes(stored));
-}
-
-TEST_F(SettingsFile, CoreStartsWithoutAnyWindow)
-{
-    AppState state;
-    WindowSteps noWindow;
-    Form_Load(state, folder.path(), noWindow);
-    EXPECT_EQ(state.BirthDate, 29152);
-    EXPECT_EQ(state.CurrentDate, kPinnedToday);
-    EXPECT_EQ(state.Colors, kDefaultColors);
-    ASSERT_TRUE(Form_Unload(state, folder.path()));
-    EXPECT_EQ(ReadAll(file), Bytes(defaults));
 }

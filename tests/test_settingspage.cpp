@@ -30,19 +30,19 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(0);
-        ClickArrow(p.vscBirthdate[3], true);
-        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1980"));
-        QCOMPARE(p.vscBirthdate[3]->Value(), 1980);
+        ClickArrow(p.dateEntry->vscBirthdate[3], true);
+        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1980"));
+        QCOMPARE(p.dateEntry->vscBirthdate[3]->Value(), 1980);
         QCOMPARE(h.state().BirthParts[3], 1980);
         QCOMPARE(h.state().BirthDate, Day(1980, 10, 24));
         QCOMPARE(h.state().DaysLived, int(Day(2001, 4, 30) - Day(1980, 10, 24)));
-        ClickArrow(p.vscBirthdate[3], false);
+        ClickArrow(p.dateEntry->vscBirthdate[3], false);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
 
         // From the keyboard: the up arrow raises the value, as the upper arrow does.
-        QTest::keyClick(p.vscBirthdate[2], Qt::Key_Up);
+        QTest::keyClick(p.dateEntry->vscBirthdate[2], Qt::Key_Up);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
-        QTest::keyClick(p.vscBirthdate[2], Qt::Key_Down);
+        QTest::keyClick(p.dateEntry->vscBirthdate[2], Qt::Key_Down);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
     }
 
@@ -51,12 +51,12 @@ private slots:
         WindowHarness h(Record(Day(1979, 12, 1), Day(2001, 4, 30)));
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(0);
-        p.ResetNesting();
-        ClickArrow(p.vscBirthdate[1], true);  // month 12, upper arrow
-        ClickArrow(p.vscBirthdate[2], false);  // day 1, lower arrow
-        QCOMPARE(p.DeepestNesting(), 0);
-        QCOMPARE(Text(p.txtBirthdate[1]), QStringLiteral("12"));
-        QCOMPARE(Text(p.txtBirthdate[2]), QStringLiteral("1"));
+        p.dateEntry->ResetNesting();
+        ClickArrow(p.dateEntry->vscBirthdate[1], true);  // month 12, upper arrow
+        ClickArrow(p.dateEntry->vscBirthdate[2], false);  // day 1, lower arrow
+        QCOMPARE(p.dateEntry->DeepestNesting(), 0);
+        QCOMPARE(Text(p.dateEntry->txtBirthdate[1]), QStringLiteral("12"));
+        QCOMPARE(Text(p.dateEntry->txtBirthdate[2]), QStringLiteral("1"));
     }
 
     void yearBelowOneComesBackToOne()
@@ -64,16 +64,16 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(0);
-        p.vscBirthdate[3]->SetValue(1);  // years 1..99 are accepted and form no date
-        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1"));
+        p.dateEntry->vscBirthdate[3]->SetValue(1);  // years 1..99 are accepted and form no date
+        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1"));
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
-        p.ResetNesting();
-        ClickArrow(p.vscBirthdate[3], false);
-        QCOMPARE(Text(p.txtBirthdate[3]), QStringLiteral("1"));
-        QCOMPARE(p.vscBirthdate[3]->Value(), 1);
+        p.dateEntry->ResetNesting();
+        ClickArrow(p.dateEntry->vscBirthdate[3], false);
+        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1"));
+        QCOMPARE(p.dateEntry->vscBirthdate[3]->Value(), 1);
         QCOMPARE(h.state().BirthParts[3], 1);
-        QVERIFY(p.DeepestNesting() <= 5);
-        QVERIFY(p.DeepestNesting() >= 4);
+        QVERIFY(p.dateEntry->DeepestNesting() <= 5);
+        QVERIFY(p.dateEntry->DeepestNesting() >= 4);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
     }
 
@@ -81,22 +81,22 @@ private slots:
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
         SettingsPage &p = h.settings();
-        const QString line = p.lblDays->text();
-        ClickArrow(p.vscDate[2], true);
-        QCOMPARE(Text(p.txtDate[2]), QStringLiteral("31"));
+        const QString line = p.dateEntry->lblDays->text();
+        ClickArrow(p.dateEntry->vscDate[2], true);
+        QCOMPARE(Text(p.dateEntry->txtDate[2]), QStringLiteral("31"));
         QCOMPARE(h.state().DateParts[2], 31);
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 30));
-        QCOMPARE(p.lblDays->text(), line);
+        QCOMPARE(p.dateEntry->lblDays->text(), line);
 
         // Birth-date changes still reach BirthDate, but not the count.
-        ClickArrow(p.vscBirthdate[2], true);
+        ClickArrow(p.dateEntry->vscBirthdate[2], true);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
-        QCOMPARE(p.lblDays->text(), line);
+        QCOMPARE(p.dateEntry->lblDays->text(), line);
 
-        ClickArrow(p.vscDate[1], true);
+        ClickArrow(p.dateEntry->vscDate[1], true);
         QCOMPARE(h.state().CurrentDate, Day(2001, 5, 31));
         QCOMPARE(h.state().DaysLived, int(Day(2001, 5, 31) - Day(1979, 10, 25)));
-        QCOMPARE(p.lblDays->text(), QStringLiteral("You have lived  %1 days").arg(h.state().DaysLived));
+        QCOMPARE(p.dateEntry->lblDays->text(), QStringLiteral("You have lived  %1 days").arg(h.state().DaysLived));
     }
 
     void daysLivedLine_data()
@@ -115,7 +115,7 @@ private slots:
         QFETCH(double, current);
         QFETCH(QString, line);
         WindowHarness h(Record(birth, current));
-        QCOMPARE(h.settings().lblDays->text(), line);
+        QCOMPARE(h.settings().dateEntry->lblDays->text(), line);
     }
 
     void applySystemDate()
@@ -125,14 +125,14 @@ private slots:
         h.w().TabStrip1->setCurrentIndex(1);
         h.graph().cmdMonthBack_Click();
         QCOMPARE(h.state().CurrentDate, Day(2026, 11, 12));
-        QTest::mouseClick(h.settings().cmdSystemDate, Qt::LeftButton);
+        QTest::mouseClick(h.settings().dateEntry->cmdSystemDate, Qt::LeftButton);
         QCOMPARE(h.state().CurrentDate, kToday);
 
         // Fields on another date, through a day that does not exist on the way (2/31).
         WindowHarness other(Record(Day(1979, 10, 24), Day(2001, 1, 31)));
         ScopedToday feb(Day(2003, 2, 14));
-        QTest::mouseClick(other.settings().cmdSystemDate, Qt::LeftButton);
-        QCOMPARE(other.settings().CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
+        QTest::mouseClick(other.settings().dateEntry->cmdSystemDate, Qt::LeftButton);
+        QCOMPARE(other.settings().dateEntry->CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
         QCOMPARE(other.state().CurrentDate, Day(2003, 2, 14));
         QCOMPARE(other.state().DaysLived, int(Day(2003, 2, 14) - Day(1979, 10, 24)));
         QCOMPARE(other.state().BirthDate, Day(1979, 10, 24));
@@ -145,8 +145,8 @@ private slots:
         h.graph().cmdDayForth_Click();
         h.graph().cmdDayForth_Click();
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 12));
-        ClickArrow(h.settings().vscBirthdate[1], true);
-        ClickArrow(h.settings().vscBirthdate[1], false);
+        ClickArrow(h.settings().dateEntry->vscBirthdate[1], true);
+        ClickArrow(h.settings().dateEntry->vscBirthdate[1], false);
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 10));
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
     }
@@ -156,8 +156,8 @@ private slots:
         // The year steps of the Graph page can save such a date.
         WindowHarness h(Record(Day(1979, 10, 24), Day(3001, 6, 15)));
         SettingsPage &p = h.settings();
-        QCOMPARE(Text(p.txtDate[3]), QStringLiteral("3000"));
-        QCOMPARE(p.vscDate[3]->Value(), 3000);
+        QCOMPARE(Text(p.dateEntry->txtDate[3]), QStringLiteral("3000"));
+        QCOMPARE(p.dateEntry->vscDate[3]->Value(), 3000);
         QCOMPARE(h.state().DateParts[3], 3000);
         QCOMPARE(h.state().CurrentDate, Day(3000, 6, 15));
         QCOMPARE(h.state().DaysLived, int(Day(3000, 6, 15) - Day(1979, 10, 24)));
@@ -169,10 +169,10 @@ private slots:
         WindowHarness h;
         h.w().TabStrip1->setCurrentIndex(0);
         QApplication::setActiveWindow(&h.w());
-        QTest::mouseClick(h.settings().txtDate[2], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), h.settings().hsbColor[1]);
-        h.settings().txtBirthdate[3]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), h.settings().hsbColor[1]);
+        QTest::mouseClick(h.settings().dateEntry->txtDate[2], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
+        h.settings().dateEntry->txtBirthdate[3]->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
     }
 
     void startUpShowsSlotOne()
@@ -181,10 +181,10 @@ private slots:
         colors[1] = ComposeColor(0, 56, 0);  // the sliders' values when created: none moves
         WindowHarness h(Record(29152, 30000, colors));
         SettingsPage &p = h.settings();
-        QCOMPARE(p.lblColor[1]->text(), QStringLiteral("0"));
-        QCOMPARE(p.lblColor[2]->text(), QStringLiteral("56"));
-        QCOMPARE(p.picColor->Color(), QColor(0, 56, 0));
-        QVERIFY(p.optColor[1]->isChecked());
+        QCOMPARE(p.colorEditor->lblColor[1]->text(), QStringLiteral("0"));
+        QCOMPARE(p.colorEditor->lblColor[2]->text(), QStringLiteral("56"));
+        QCOMPARE(p.colorEditor->picColor->Color(), QColor(0, 56, 0));
+        QVERIFY(p.colorEditor->optColor[1]->isChecked());
         QCOMPARE(h.state().Colors, colors);
     }
 
@@ -199,52 +199,52 @@ private slots:
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(0);
 
-        QTest::mouseClick(p.optColor[2], Qt::LeftButton);
-        QCOMPARE(p.lblColor[1]->text() + p.lblColor[2]->text() + p.lblColor[3]->text(), QStringLiteral("255255255"));
+        QTest::mouseClick(p.colorEditor->optColor[2], Qt::LeftButton);
+        QCOMPARE(p.colorEditor->lblColor[1]->text() + p.colorEditor->lblColor[2]->text() + p.colorEditor->lblColor[3]->text(), QStringLiteral("255255255"));
 
-        QSignalSpy moves1(p.hsbColor[1], &QScrollBar::valueChanged);
-        QSignalSpy moves2(p.hsbColor[2], &QScrollBar::valueChanged);
-        QSignalSpy moves3(p.hsbColor[3], &QScrollBar::valueChanged);
-        QTest::mouseClick(p.optColor[3], Qt::LeftButton);
+        QSignalSpy moves1(p.colorEditor->hsbColor[1], &QScrollBar::valueChanged);
+        QSignalSpy moves2(p.colorEditor->hsbColor[2], &QScrollBar::valueChanged);
+        QSignalSpy moves3(p.colorEditor->hsbColor[3], &QScrollBar::valueChanged);
+        QTest::mouseClick(p.colorEditor->optColor[3], Qt::LeftButton);
         QCOMPARE(moves1.size() + moves2.size() + moves3.size(), 0);
         QCOMPARE(h.state().Colors[3], 0xFFFFFF);
 
-        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
-        QCOMPARE(p.lblColor[3]->text(), QStringLiteral("0"));
+        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
+        QCOMPARE(p.colorEditor->lblColor[3]->text(), QStringLiteral("0"));
         moves1.clear();
         moves2.clear();
         moves3.clear();
-        QTest::mouseClick(p.optColor[5], Qt::LeftButton);
+        QTest::mouseClick(p.colorEditor->optColor[5], Qt::LeftButton);
         QCOMPARE(moves1.size() + moves2.size(), 0);
         QCOMPARE(moves3.size(), 1);
         QCOMPARE(h.state().Colors[5], 0x40FFFF);
-        QCOMPARE(p.picColor->Color(), QColor(255, 255, 0x40));
+        QCOMPARE(p.colorEditor->picColor->Color(), QColor(255, 255, 0x40));
 
         // Green to 0 on the yellow slot stores 255.
-        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
-        p.hsbColor[2]->setValue(0);
-        QCOMPARE(p.lblColor[2]->text(), QStringLiteral("0"));
+        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
+        p.colorEditor->hsbColor[2]->setValue(0);
+        QCOMPARE(p.colorEditor->lblColor[2]->text(), QStringLiteral("0"));
         QCOMPARE(h.state().Colors[4], 255);
 
         // The selected slot stays selected across pages.
         h.w().TabStrip1->setCurrentIndex(2);
         h.w().TabStrip1->setCurrentIndex(0);
-        QVERIFY(p.optColor[4]->isChecked());
+        QVERIFY(p.colorEditor->optColor[4]->isChecked());
     }
 
     void dragUpdatesAtEveryStep()
     {
         WindowHarness h;
         SettingsPage &p = h.settings();
-        ColorSlider *blue = p.hsbColor[3];
-        QTest::mouseClick(p.optColor[2], Qt::LeftButton);  // white
-        p.hsbColor[3]->setValue(0);
+        ColorSlider *blue = p.colorEditor->hsbColor[3];
+        QTest::mouseClick(p.colorEditor->optColor[2], Qt::LeftButton);  // white
+        p.colorEditor->hsbColor[3]->setValue(0);
         blue->setSliderDown(true);
         for (int v = 1; v <= 255; ++v) {
             blue->setSliderPosition(v);
-            QCOMPARE(p.lblColor[3]->text(), QString::number(v));
+            QCOMPARE(p.colorEditor->lblColor[3]->text(), QString::number(v));
             QCOMPARE(h.state().Colors[2], 0x00FFFF + 65536 * v);
-            QCOMPARE(p.picColor->Color(), QColor(255, 255, v));
+            QCOMPARE(p.colorEditor->picColor->Color(), QColor(255, 255, v));
         }
         QSignalSpy after(blue, &QScrollBar::valueChanged);
         blue->setSliderDown(false);
@@ -257,11 +257,11 @@ private slots:
         WindowHarness h;
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(0);
-        ColorSlider *red = p.hsbColor[1];
+        ColorSlider *red = p.colorEditor->hsbColor[1];
         red->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(red->value(), 10);
         ClickArrow(red, true);
-        QCOMPARE(p.lblColor[1]->text(), QStringLiteral("11"));
+        QCOMPARE(p.colorEditor->lblColor[1]->text(), QStringLiteral("11"));
         red->setValue(250);
         red->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(red->value(), 255);
@@ -274,8 +274,8 @@ private slots:
         SettingsPage &p = h.settings();
         h.w().TabStrip1->setCurrentIndex(1);
         h.w().TabStrip1->setCurrentIndex(0);
-        QTest::mouseClick(p.optColor[4], Qt::LeftButton);
-        p.hsbColor[3]->setValue(200);
+        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
+        p.colorEditor->hsbColor[3]->setValue(200);
         const ColorRef edited = h.state().Colors[4];
         QCOMPARE(edited, 0xC8FFFF);
         QVERIFY(h.graph().lblCycles[4]->palette().color(QPalette::Window) != ToQColor(edited));
@@ -293,10 +293,10 @@ private slots:
     {
         WindowHarness h;
         SettingsPage &p = h.settings();
-        QCOMPARE(p.vscBirthdate[1]->accessibleName(), QStringLiteral("Birth month"));
-        QCOMPARE(p.vscDate[3]->accessibleName(), QStringLiteral("Current year"));
-        QCOMPARE(p.hsbColor[1]->accessibleName(), QStringLiteral("Red"));
-        QCOMPARE(p.txtDate[2]->toolTip(), QStringLiteral("Day"));
+        QCOMPARE(p.dateEntry->vscBirthdate[1]->accessibleName(), QStringLiteral("Birth month"));
+        QCOMPARE(p.dateEntry->vscDate[3]->accessibleName(), QStringLiteral("Current year"));
+        QCOMPARE(p.colorEditor->hsbColor[1]->accessibleName(), QStringLiteral("Red"));
+        QCOMPARE(p.dateEntry->txtDate[2]->toolTip(), QStringLiteral("Day"));
     }
 };
 

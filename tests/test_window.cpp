@@ -11,8 +11,7 @@
 #include <QtTest>
 
 #include "ui/aboutpage.h"
-#include "ui/rawimage.h"
-#include "ui/settingsfolder.h"
+#include "ui/workarounds/rawimage.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -71,14 +70,14 @@ private slots:
         QCOMPARE(h.state().BirthDate, 29152.0);
         QCOMPARE(h.state().CurrentDate, kToday);
         QCOMPARE(h.state().Colors, kDefaultColors);
-        QCOMPARE(Text(h.settings().txtBirthdate[1]), QStringLiteral("10"));
-        QCOMPARE(Text(h.settings().txtBirthdate[2]), QStringLiteral("24"));
-        QCOMPARE(Text(h.settings().txtBirthdate[3]), QStringLiteral("1979"));
-        QCOMPARE(Text(h.settings().txtDate[1]), QStringLiteral("12"));
-        QCOMPARE(Text(h.settings().txtDate[2]), QStringLiteral("12"));
-        QCOMPARE(Text(h.settings().txtDate[3]), QStringLiteral("2026"));
+        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[1]), QStringLiteral("10"));
+        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[2]), QStringLiteral("24"));
+        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[3]), QStringLiteral("1979"));
+        QCOMPARE(Text(h.settings().dateEntry->txtDate[1]), QStringLiteral("12"));
+        QCOMPARE(Text(h.settings().dateEntry->txtDate[2]), QStringLiteral("12"));
+        QCOMPARE(Text(h.settings().dateEntry->txtDate[3]), QStringLiteral("2026"));
         QCOMPARE(h.state().DaysLived, 46368 - 29152);
-        QCOMPARE(h.settings().lblDays->text(), QStringLiteral("You have lived  17216 days"));
+        QCOMPARE(h.settings().dateEntry->lblDays->text(), QStringLiteral("You have lived  17216 days"));
     }
 
     void graphTabDrawsEveryTimeItIsChosen()
@@ -131,7 +130,7 @@ private slots:
         if (how == "esc-tabs")
             QTest::keyClick(h.w().TabStrip1->tabBar(), Qt::Key_Escape, mods);
         else if (how == "esc-slider")
-            QTest::keyClick(h.settings().hsbColor[2], Qt::Key_Escape, mods);
+            QTest::keyClick(h.settings().colorEditor->hsbColor[2], Qt::Key_Escape, mods);
         else if (how == "esc-button")
             QTest::keyClick(h.graph().cmdDayBack, Qt::Key_Escape, mods);
         else if (how == "exit")
@@ -139,10 +138,11 @@ private slots:
         else
             QApplication::sendEvent(h.w().windowHandle(), new QCloseEvent);
         QVERIFY(!h.w().isVisible());
-        QCOMPARE(h.w().SaveCount(), 1);
-        h.w().close();  // a second request finds the window unloaded already
-        QCOMPARE(h.w().SaveCount(), 1);
         const SettingsRecord saved = h.Saved();
+        // A second request finds the window unloaded already and writes nothing.
+        std::filesystem::remove(h.folder.path() / kSettingsFileName);
+        h.w().close();
+        QVERIFY(!std::filesystem::exists(h.folder.path() / kSettingsFileName));
         QCOMPARE(saved.CurrentDate, 40000.0);
         QCOMPARE(saved.BirthDate, 29152.0);
         QCOMPARE(saved.Colors[3], 0x123456);
@@ -152,7 +152,7 @@ private slots:
     void otherKeysReachTheFocusedControl()
     {
         WindowHarness h;
-        QScrollBar *red = h.settings().hsbColor[1];
+        QScrollBar *red = h.settings().colorEditor->hsbColor[1];
         h.w().TabStrip1->setCurrentIndex(0);
         QApplication::setActiveWindow(&h.w());
         red->setFocus();
@@ -171,27 +171,9 @@ private slots:
         QCOMPARE(saved.CurrentDate, kToday - 365);
 
         WindowHarness second(saved);
-        QCOMPARE(Text(second.settings().txtDate[3]), QStringLiteral("2025"));
+        QCOMPARE(Text(second.settings().dateEntry->txtDate[3]), QStringLiteral("2025"));
         QCOMPARE(second.state().CurrentDate, kToday - 365);
         QCOMPARE(second.state().DaysLived, int(kToday - 365 - 29152));
-    }
-
-    void settingsFolderFallsBackToTheUserFolder()
-    {
-        TempFolder root;
-        const QString program = QString::fromStdString((root.path() / "program").string());
-        const QString user = QString::fromStdString((root.path() / "config" / "Ondrix").string());
-        std::filesystem::create_directory(root.path() / "program");
-        QCOMPARE(ChooseSettingsFolder(program, user), root.path() / "program");
-
-        // A folder that cannot hold the file, even for a privileged user.
-        std::filesystem::remove(root.path() / "program" / "Ondrix.dat");
-        std::filesystem::create_directory(root.path() / "program" / "Ondrix.dat");
-        QCOMPARE(ChooseSettingsFolder(program, user), root.path() / "config" / "Ondrix");
-        QVERIFY(std::filesystem::is_directory(root.path() / "config" / "Ondrix"));
-
-        const QString missing = QString::fromStdString((root.path() / "gone").string());
-        QCOMPARE(ChooseSettingsFolder(missing, user), root.path() / "config" / "Ondrix");
     }
 
     void aboutTextIsReadWholeAndDecoded_data()
@@ -223,7 +205,7 @@ private slots:
         WindowHarness missing;  // the temporary program folder has no Ondrix.txt
         QCOMPARE(missing.w().aboutPage->Text1->toPlainText(), QString());
         QCOMPARE(missing.state().ActivePage, 3);
-        QCOMPARE(missing.settings().lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
+        QCOMPARE(missing.settings().colorEditor->lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
 
         WindowHarness folder(std::nullopt, false);
         std::filesystem::create_directory(folder.folder.path() / "Ondrix.txt");

@@ -7,11 +7,10 @@
 #include <QFile>
 
 #include "core/textdecode.h"
-#include "ui/bandedpainting.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
-#include "ui/rawimage.h"
+#include "ui/workarounds/rawimage.h"
 
 namespace ondrix {
 
@@ -45,10 +44,8 @@ PictureBox::PictureBox(QImage picture, QWidget *parent) : QWidget(parent), pictu
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    // In bands: the controls on the picture leave a clip that the raster engine would otherwise
-    // fill through worker threads.
     QPainter painter(this);
-    PaintInBands(painter, rect(), [&] { painter.drawImage(QPoint(0, 0), picture_); });
+    painter.drawImage(QPoint(0, 0), picture_);
 }
 
 AboutPage::AboutPage(QWidget *parent) : QFrame(parent)

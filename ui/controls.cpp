@@ -9,12 +9,6 @@
 
 namespace ondrix {
 
-QColor ToQColor(ColorRef color)
-{
-    const Channels c = SplitColor(color & 0xFFFFFF);
-    return QColor(c.red, c.green, c.blue);
-}
-
 void SetBackColor(QWidget *widget, QColor color)
 {
     // Only the role this kind of control fills with, so that children keep their own look.

@@ -7,10 +7,9 @@
 #include <QScrollBar>
 
 #include "core/colors.h"
+#include "ui/chart/qcolor.h"
 
 namespace ondrix {
-
-QColor ToQColor(ColorRef color);
 
 // Fills the widget's background with the colour (check boxes, labels, panels).
 void SetBackColor(QWidget *widget, ColorRef color);

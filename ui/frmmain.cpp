@@ -10,7 +10,10 @@
 #include <QTabWidget>
 
 #include "ui/aboutpage.h"
+#include "ui/coloreditor.h"
 #include "ui/controls.h"
+#include "ui/datenames.h"
+#include "ui/dateentry.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/graphpage.h"
@@ -55,7 +58,7 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     Command1->setFont(MakeFont(kExitFont));
 
     settingsPage = Place(new SettingsPage(state_, this), layout::Frame1);
-    graphPage = Place(new GraphPage(state_, [this] { return settingsPage->CurrentDateFieldsText(); },
+    graphPage = Place(new GraphPage(state_, [this] { return settingsPage->dateEntry->CurrentDateFieldsText(); },
                                     DateNamesOf(QLocale::system()), this),
                       layout::Frame2);
     aboutPage = Place(new AboutPage(this), layout::Frame3);
@@ -82,7 +85,6 @@ void frmMain::Form_Unload()
         return;
     unloaded_ = true;
     ondrix::Form_Unload(state_, settingsFolder_);
-    ++saveCount_;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -117,7 +119,7 @@ void frmMain::TabStrip1_Click()
 
 void frmMain::FillDateFields(DateGroup group, int month, int day, int year)
 {
-    settingsPage->FillDateFields(group, month, day, year);
+    settingsPage->dateEntry->FillDateFields(group, month, day, year);
 }
 
 void frmMain::ShowWindow()
@@ -140,7 +142,7 @@ void frmMain::PlaceFrames()
 
 void frmMain::LoadAboutText() { aboutPage->LoadAboutText(programFolder_ / kAboutFileName); }
 
-void frmMain::ShowFirstColorSlot() { settingsPage->ShowFirstColorSlot(); }
+void frmMain::ShowFirstColorSlot() { settingsPage->colorEditor->ShowFirstColorSlot(); }
 
 void frmMain::HideFrames()
 {

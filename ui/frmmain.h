@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/appstate.h"
-#include "core/lifecycle.h"
+#include "lifecycle/lifecycle.h"
 
 class QPushButton;
 class QTabWidget;
@@ -27,9 +27,9 @@ public:
     // The window's load event: runs the start-up sequence, which shows the window.
     void Form_Load();
 
+    // The state, for the tests, which check it against what the window shows.
     const AppState &State() const { return state_; }
     AppState &State() { return state_; }
-    int SaveCount() const { return saveCount_; }
 
     QPushButton *Command1;
     QTabWidget *TabStrip1;
@@ -61,7 +61,6 @@ private:
     std::filesystem::path settingsFolder_;
     std::filesystem::path programFolder_;
     bool unloaded_ = false;
-    int saveCount_ = 0;
 };
 
 }  // namespace ondrix

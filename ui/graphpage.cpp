@@ -1,25 +1,14 @@
 #include "ui/graphpage.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QCoreApplication>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QMenu>
-#include <QMessageBox>
-#include <QStandardPaths>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "ui/chart/rasterplotsurface.h"
+#include "ui/chartview.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
-#include "ui/printmodule.h"
 
 namespace ondrix {
 
@@ -63,86 +52,6 @@ QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &wher
 
 }  // namespace
 
-DateNames DateNamesOf(const QLocale &locale)
-{
-    DateNames names;
-    // WeekdayOf counts from Saturday; the locale from Monday (1) to Sunday (7).
-    for (int weekday = 0; weekday < 7; ++weekday)
-        names.weekdays[static_cast<std::size_t>(weekday)] =
-            locale.dayName(weekday == 0 ? 6 : weekday == 1 ? 7 : weekday - 1, QLocale::LongFormat).toStdString();
-    for (int month = 1; month <= 12; ++month)
-        names.shortMonths[static_cast<std::size_t>(month - 1)] =
-            locale.monthName(month, QLocale::ShortFormat).toStdString();
-    return names;
-}
-
-ChartView::ChartView(QWidget *parent) : QWidget(parent)
-{
-    const QRect outer = layout::picGraph.toPixels();
-    setGeometry(outer);
-    // The single-line border takes one pixel on every side.
-    surface_ = std::make_unique<RasterPlotSurface>(outer.size() - QSize(2, 2), devicePixelRatioF(),
-                                                   MakeFont(kChartFont));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-ChartView::~ChartView() = default;
-
-QImage ChartView::ChartImage() { return surface_->Image(); }
-
-void ChartView::CopyChart() { QGuiApplication::clipboard()->setImage(ChartImage()); }
-
-QString ChartView::ProposedFileName() const
-{
-    const CalendarParts p = PartsOf(chartDate_);
-    return QStringLiteral("Ondrix %1-%2-%3.png")
-        .arg(p.year, 4, 10, QLatin1Char('0'))
-        .arg(p.month, 2, 10, QLatin1Char('0'))
-        .arg(p.day, 2, 10, QLatin1Char('0'));
-}
-
-bool ChartView::SaveChart(const QString &file) { return ChartImage().save(file, "PNG"); }
-
-void ChartView::SaveChartAs()
-{
-    const QString proposed =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(ProposedFileName());
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart As"), proposed,
-                                                      QStringLiteral("PNG images (*.png)"));
-    if (!file.isEmpty() && !SaveChart(file))
-        QMessageBox::warning(this, QStringLiteral("Save Chart As"),
-                             QStringLiteral("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(file)));
-}
-
-void ChartView::PrintChart()
-{
-    QString error;
-    const PrintChartFunction print = LoadPrintModule(QCoreApplication::applicationDirPath(), &error);
-    if (!print) {
-        QMessageBox::warning(this, QStringLiteral("Print"),
-                             QStringLiteral("Printing is not available: %1").arg(error));
-        return;
-    }
-    print(this, ChartImage(), legend_);
-}
-
-void ChartView::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy Chart"), this, &ChartView::CopyChart);
-    menu.addAction(QStringLiteral("Save Chart As…"), this, &ChartView::SaveChartAs);
-    menu.addAction(QStringLiteral("Print…"), this, &ChartView::PrintChart);
-    menu.exec(event->globalPos());
-}
-
-void ChartView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawImage(QPoint(1, 1), surface_->Image());
-}
-
 GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, const DateNames &names,
                      QWidget *parent)
     : QFrame(parent), state_(state), currentDateFieldsText_(std::move(currentDateFieldsText)), names_(names)
@@ -150,7 +59,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     SetBackColor(this, kPageGrey);
 
-    picGraph = new ChartView(this);
+    picGraph = new ChartView(layout::picGraph.toPixels(), MakeFont(kChartFont), this);
     surface_ = &picGraph->Surface();
 
     Picture1 = Place(new QWidget(this), layout::Picture1);

@@ -10,48 +10,12 @@
 #include "ui/chart/drawgraph.h"
 
 class QCheckBox;
-class QLocale;
 class QLabel;
 class QPushButton;
 
 namespace ondrix {
 
-class RasterPlotSurface;
-
-// Weekday and month names of the locale, for the chart's caption.
-DateNames DateNamesOf(const QLocale &locale);
-
-// The picture box that shows the chart's off-screen image; it never draws on its own.
-// Its context menu copies, saves or prints the picture.
-class ChartView : public QWidget {
-    Q_OBJECT
-public:
-    explicit ChartView(QWidget *parent);
-    ~ChartView() override;
-    RasterPlotSurface &Surface() { return *surface_; }
-
-    QImage ChartImage();
-    void CopyChart();
-    // Proposes "Ondrix <date>.png"; an empty choice saves nothing.
-    void SaveChartAs();
-    // Asks for a printer and prints the chart with the legend's rows beneath it.
-    void PrintChart();
-    // The text printed under the chart, the legend's rows.
-    void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
-    const QStringList &PrintedLegend() const { return legend_; }
-    void SetChartDate(DateSerial date) { chartDate_ = date; }
-    QString ProposedFileName() const;
-    bool SaveChart(const QString &file);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
-    std::unique_ptr<RasterPlotSurface> surface_;
-    QStringList legend_;
-    DateSerial chartDate_ = 0;
-};
+class ChartView;
 
 class GraphPage : public QFrame {
     Q_OBJECT

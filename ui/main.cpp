@@ -1,26 +1,11 @@
-#include <QApplication>
-#include <QStandardPaths>
-
-#include "ui/application.h"
-#include "ui/fontpreload.h"
 #include "ui/frmmain.h"
-#include "ui/settingsfolder.h"
-#include "ui/signalclose.h"
+#include "ui/programstart.h"
 
 int main(int argc, char *argv[])
 {
-    ondrix::SignalClose::CatchSignals();
-    ondrix::FontConfigurationPreload fontConfiguration;
-    QApplication app(argc, argv);
-    fontConfiguration.Wait();
-    ondrix::SetUpApplication(app);
-
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const auto settingsFolder = ondrix::ChooseSettingsFolder(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-
-    ondrix::frmMain window(settingsFolder, ondrix::FolderPath(programFolder));
-    new ondrix::SignalClose(&window);  // owned by the window
+    ondrix::ProgramStart start(argc, argv);
+    ondrix::frmMain window(start.SettingsFolder(), start.ProgramFolder());
+    start.CloseOnSignals(window);
     window.Form_Load();
-    return app.exec();
+    return start.Run();
 }

@@ -1,13 +1,11 @@
 #include "ui/chart/rasterplotsurface.h"
 
-#include <algorithm>
-
-#include "ui/controls.h"
+#include "ui/chart/qcolor.h"
 
 namespace ondrix {
 
 RasterPlotSurface::RasterPlotSurface(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
-    : logicalSize_(logicalSize), devicePixelRatio_(devicePixelRatio), font_(font)
+    : logicalSize_(logicalSize), devicePixelRatio_(devicePixelRatio), texts_(font)
 {
     ResetScale(logicalSize.width(), logicalSize.height());
 }
@@ -36,7 +34,7 @@ QPainter &RasterPlotSurface::Painter()
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&Canvas());
         pen_.reset();
-        painterHasFont_ = false;
+        painterPoints_ = -1;
     }
     return *painter_;
 }
@@ -48,25 +46,7 @@ QPointF RasterPlotSurface::ToPixels(PlotPoint p) const
     return {p.x * logicalSize_.width() / ScaleWidth(), p.y * logicalSize_.height() / ScaleHeight()};
 }
 
-const RasterPlotSurface::SizedFont &RasterPlotSurface::CurrentFont() const
-{
-    if (current_ == nullptr || current_->points != FontSize()) {
-        const auto found = std::find_if(fonts_.begin(), fonts_.end(),
-                                        [this](const SizedFont &f) { return f.points == FontSize(); });
-        if (found != fonts_.end()) {
-            current_ = &*found;
-        } else {
-            SizedFont &sized = fonts_.emplace_back();
-            sized.points = FontSize();
-            sized.font = font_;
-            sized.font.setPointSizeF(FontSize());
-            sized.metrics.emplace(sized.font, &Canvas());
-            current_ = &sized;
-        }
-        painterHasFont_ = false;
-    }
-    return *current_;
-}
+LaidTexts::Sized &RasterPlotSurface::CurrentFont() const { return texts_.AtSize(FontSize(), Canvas()); }
 
 void RasterPlotSurface::Erase(ColorRef color)
 {
@@ -93,44 +73,24 @@ void RasterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
 void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
 {
     QPainter &painter = Painter();
-    const SizedFont &sized = CurrentFont();
-    if (!painterHasFont_) {
-        painter.setFont(sized.font);
-        painterHasFont_ = true;
+    LaidTexts::Sized &sized = CurrentFont();
+    if (painterPoints_ != FontSize()) {
+        painter.setFont(sized.Font());
+        painterPoints_ = FontSize();
     }
     painter.setPen(ToQColor(ForeColor()));
     pen_.reset();  // the painter now holds the text's pen, not the last line's
-    painter.drawStaticText(ToPixels(topLeft), Laid(text).layout);
+    painter.drawStaticText(ToPixels(topLeft), sized.Lay(text).layout);
 }
 
 float RasterPlotSurface::MeasureWidth(std::string_view text) const
 {
-    return static_cast<float>(Laid(text).width * ScaleWidth() / logicalSize_.width());
-}
-
-const RasterPlotSurface::LaidText &RasterPlotSurface::Laid(std::string_view text) const
-{
-    const SizedFont &sized = CurrentFont();
-    // Day numbers come back on every chart; captions are new each day, so the store is
-    // emptied now and then rather than left to grow over a long session.
-    constexpr std::size_t kKeptTexts = 64;
-    auto found = sized.texts.find(std::string(text));
-    if (found == sized.texts.end()) {
-        if (sized.texts.size() >= kKeptTexts)
-            sized.texts.clear();
-        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        QStaticText layout(string);
-        layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), sized.font);
-        const qreal width = sized.metrics->horizontalAdvance(string);
-        found = sized.texts.emplace(text, LaidText{width, std::move(layout)}).first;
-    }
-    return found->second;
+    return static_cast<float>(CurrentFont().Lay(text).width * ScaleWidth() / logicalSize_.width());
 }
 
 float RasterPlotSurface::MeasureHeight(std::string_view) const
 {
-    return static_cast<float>(CurrentFont().metrics->height() * ScaleHeight() / logicalSize_.height());
+    return static_cast<float>(CurrentFont().Metrics().height() * ScaleHeight() / logicalSize_.height());
 }
 
 }  // namespace ondrix

@@ -2,17 +2,13 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QStaticText>
-#include <deque>
 #include <memory>
 #include <optional>
-#include <string>
-#include <unordered_map>
 
 #include "ui/chart/plotsurface.h"
+#include "ui/workarounds/laidtexts.h"
 
 namespace ondrix {
 
@@ -34,27 +30,10 @@ protected:
     float MeasureHeight(std::string_view text) const override;
 
 private:
-    // A text measured and laid out once: every chart repeats the same day numbers.
-    struct LaidText {
-        qreal width;
-        QStaticText layout;
-    };
-
-    // The font at one size, with its metrics and the texts laid out in it. Each size in use is
-    // made once and kept: a font made afresh has to find its engines again, which costs more
-    // than measuring a label.
-    struct SizedFont {
-        float points = -1;
-        QFont font;
-        std::optional<QFontMetricsF> metrics;
-        mutable std::unordered_map<std::string, LaidText> texts;
-    };
-
     QPainter &Painter();
     void EndPainting();
     QPointF ToPixels(PlotPoint p) const;
-    const SizedFont &CurrentFont() const;
-    const LaidText &Laid(std::string_view text) const;
+    LaidTexts::Sized &CurrentFont() const;
     QImage &Canvas() const;
 
     struct PenKey {
@@ -67,12 +46,10 @@ private:
     QSize logicalSize_;
     qreal devicePixelRatio_;
     mutable QImage image_;  // see Canvas()
-    QFont font_;
-    mutable std::deque<SizedFont> fonts_;  // a deque, so current_ stays valid as it grows
-    mutable const SizedFont *current_ = nullptr;
+    mutable LaidTexts texts_;
     std::unique_ptr<QPainter> painter_;  // open while a drawing is in progress
     std::optional<PenKey> pen_;          // the pen the open painter holds
-    mutable bool painterHasFont_ = false;  // the open painter holds the sized font
+    float painterPoints_ = -1;           // the size of the font the open painter holds
 };
 
 }  // namespace ondrix

@@ -1,4 +1,4 @@
-#include "core/lifecycle.h"
+#include "lifecycle/lifecycle.h"
 
 #include "storage/settingsfile.h"
 

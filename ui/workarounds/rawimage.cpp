@@ -1,4 +1,4 @@
-#include "ui/rawimage.h"
+#include "ui/workarounds/rawimage.h"
 
 #include <QResource>
 #include <cstring>

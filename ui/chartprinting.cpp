@@ -1,4 +1,4 @@
-#include "ui/print/chartprinting.h"
+#include "ui/chartprinting.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -25,14 +25,14 @@ void PrintChartTo(QPrinter &printer, const QImage &chart, const QStringList &leg
     }
 }
 
-}  // namespace ondrix
-
-bool ondrix_print_chart(QWidget *parent, const QImage &chart, const QStringList &legend)
+bool PrintChart(QWidget *parent, const QImage &chart, const QStringList &legend)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    ondrix::PrintChartTo(printer, chart, legend);
+    PrintChartTo(printer, chart, legend);
     return true;
 }
+
+}  // namespace ondrix

@@ -1,4 +1,4 @@
-#include "ui/chart/recordingplotsurface.h"
+#include "recordingplotsurface.h"
 
 namespace ondrix {
 

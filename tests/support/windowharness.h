@@ -12,11 +12,14 @@
 #include <memory>
 #include <optional>
 
+#include "recordingplotsurface.h"
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
-#include "ui/chart/recordingplotsurface.h"
-#include "ui/controls.h"
 #include "testapplication.h"
+#include "ui/chartview.h"
+#include "ui/coloreditor.h"
+#include "ui/controls.h"
+#include "ui/dateentry.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"

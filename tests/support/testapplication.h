@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/application.h"
+#include "ui/programstart.h"
 
 namespace ondrix::testing {
 

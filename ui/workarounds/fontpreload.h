@@ -1,4 +1,11 @@
-// The system's font configuration, read on another core while the toolkit starts.
+// Workaround: the system's font configuration, read on another core while the toolkit starts.
+//
+// Works around: Qt reads fontconfig's configuration on the window's thread at the first font
+// lookup, the largest single step of start-up, while the second core sits idle.
+// Gains: start-up to the first frame under X11 3.7 % faster (median of 100 interleaved pairs,
+// with against without; Qt 6.4.2, fontconfig 2.14, Debian 12, 2 cores). docs/performance.md.
+// Delete when: the toolkit reads the configuration off the window's thread itself, or the
+// with/without pair in docs/performance.md reads under 3 %.
 #pragma once
 
 #include <thread>

@@ -1,4 +1,4 @@
-#include "ui/fontpreload.h"
+#include "ui/workarounds/fontpreload.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-// Build step: turns a PNG into the raw pixels the program maps straight from its resources, so
+// Build step of the raw pictures workaround (rawimage.h): turns a PNG into the raw pixels the program maps straight from its resources, so
 // start-up neither inflates pictures nor loads the image plugins that guessing a format costs.
 // Usage: rawpicture IN.png OUT.raw
 // OUT: width, height and QImage format as three 32-bit numbers, then the rows (RGB32, or

@@ -1,0 +1,117 @@
+// The start-up and shutdown sequence, and where its settings file lives, without a window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/appstate.h"
+#include "lifecycle/lifecycle.h"
+#include "lifecycle/settingsfolder.h"
+#include "storage/settingsfile.h"
+#include "tempfolder.h"
+
+using namespace ondrix;
+
+namespace {
+
+constexpr DateSerial kPinnedToday = 46368;  // 12 December 2026
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::uint8_t> Bytes(const SettingsRecord &record)
+{
+    const auto encoded = EncodeSettings(record);
+    return {encoded.begin(), encoded.end()};
+}
+
+// Records the window steps of start-up in order, with the state seen at each.
+class RecordingWindow : public WindowSteps {
+public:
+    explicit RecordingWindow(const AppState &state) : state_(state) {}
+    std::vector<std::string> steps;
+
+    void FillDateFields(DateGroup group, int month, int day, int year) override
+    {
+        steps.push_back(std::string(group == DateGroup::Current ? "current " : "birth ") +
+                        std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) +
+                        " page " + std::to_string(state_.ActivePage));
+    }
+    void ShowWindow() override { steps.push_back("show colors1=" + std::to_string(state_.Colors[1])); }
+    void PlaceFrames() override { steps.push_back("place"); }
+    void LoadAboutText() override { steps.push_back("about"); }
+    void ShowFirstColorSlot() override { steps.push_back("color slot 1"); }
+    void HideFrames() override { steps.push_back("hide"); }
+    void SelectAboutTab() override { steps.push_back("tab 3"); }
+
+private:
+    const AppState &state_;
+};
+
+class Lifecycle : public testing::Test {
+protected:
+    ScopedToday today{kPinnedToday};
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "Ondrix.dat";
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShutdownWritesTheStateBack)
+{
+    const SettingsRecord stored{30000, 31000, {0, 0x112233, 2, 3, 4, 5, 6}};
+    auto bytes = Bytes(stored);
+    bytes[16] = 9;  // a stray slot 0 is not carried over
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    AppState state;
+    RecordingWindow window(state);
+    Form_Load(state, folder.path(), window);
+    const std::vector<std::string> expected{
+        "current 11/14/1984 page 1", "birth 2/18/1982 page 1", "show colors1=1122867", "place", "about",
+        "color slot 1", "hide", "tab 3"};
+    EXPECT_EQ(window.steps, expected);
+    EXPECT_EQ(state.BirthDate, 30000);
+    EXPECT_EQ(state.CurrentDate, 31000);
+    EXPECT_EQ(state.Colors, stored.Colors);
+    EXPECT_EQ(state.ActivePage, 1);  // only the window's tab handling moves it on
+
+    ASSERT_TRUE(Form_Unload(state, folder.path()));
+    EXPECT_EQ(ReadAll(file), Bytes(stored));
+}
+
+TEST_F(Lifecycle, StartsAndStopsWithoutAnyWindow)
+{
+    AppState state;
+    WindowSteps noWindow;
+    Form_Load(state, folder.path(), noWindow);
+    EXPECT_EQ(state.BirthDate, 29152);
+    EXPECT_EQ(state.CurrentDate, kPinnedToday);
+    EXPECT_EQ(state.Colors, kDefaultColors);
+    ASSERT_TRUE(Form_Unload(state, folder.path()));
+    EXPECT_EQ(ReadAll(file), Bytes(SettingsRecord{29152, kPinnedToday, kDefaultColors}));
+}
+
+TEST_F(Lifecycle, SettingsFolderFallsBackToTheUserFolder)
+{
+    const auto program = folder.path() / "program";
+    const auto user = folder.path() / "config" / "Ondrix";
+    std::filesystem::create_directory(program);
+    EXPECT_EQ(ChooseSettingsFolder(program, user), program);
+
+    // A folder in the file's place cannot hold it, even for a privileged user.
+    std::filesystem::remove(program / "Ondrix.dat");
+    std::filesystem::create_directory(program / "Ondrix.dat");
+    EXPECT_EQ(ChooseSettingsFolder(program, user), user);
+    EXPECT_TRUE(std::filesystem::is_directory(user));
+
+    EXPECT_EQ(ChooseSettingsFolder(folder.path() / "gone", user), user);
+}

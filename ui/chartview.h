@@ -1,0 +1,47 @@
+// The picture box that shows the chart, with its context menu.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "core/dates.h"
+
+namespace ondrix {
+
+class RasterPlotSurface;
+
+// The picture box that shows the chart's off-screen image; it never draws on its own.
+// Its context menu copies, saves or prints the picture.
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    // geometry includes the one-pixel border around the picture.
+    ChartView(const QRect &geometry, const QFont &font, QWidget *parent);
+    ~ChartView() override;
+    RasterPlotSurface &Surface() { return *surface_; }
+
+    QImage ChartImage();
+    void CopyChart();
+    // Proposes "Ondrix <date>.png"; an empty choice saves nothing.
+    void SaveChartAs();
+    // Asks for a printer and prints the chart with the legend's rows beneath it.
+    void PrintChart();
+    // The text printed under the chart, the legend's rows.
+    void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
+    const QStringList &PrintedLegend() const { return legend_; }
+    void SetChartDate(DateSerial date) { chartDate_ = date; }
+    QString ProposedFileName() const;
+    bool SaveChart(const QString &file);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    std::unique_ptr<RasterPlotSurface> surface_;
+    QStringList legend_;
+    DateSerial chartDate_ = 0;
+};
+
+}  // namespace ondrix

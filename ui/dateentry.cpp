@@ -1,0 +1,210 @@
+#include "ui/dateentry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/controls.h"
+#include "ui/geometry.h"
+#include "ui/settingslabels.h"
+
+namespace ondrix {
+
+namespace {
+
+// Places and sizes in twips, relative to the Settings page's Picture3.
+namespace layout {
+constexpr Twips Label1Birth{0, 45, 6060, 240};
+constexpr Twips Label2Birth{180, 315, 2205, 195};
+constexpr Twips Label1Current{0, 855, 6060, 240};
+constexpr Twips Label2Current{180, 1080, 2205, 195};
+constexpr int kBirthRowTop = 540, kCurrentRowTop = 1305, kSlashOffset = 45;
+constexpr std::array<int, 4> kFieldLeft{0, 0, 900, 1800};
+constexpr std::array<int, 4> kFieldWidth{0, 510, 510, 735};
+constexpr std::array<int, 4> kSpinLeft{0, 495, 1395, 2520};
+constexpr std::array<int, 3> kSlashLeft{0, 765, 1665};
+constexpr int kFieldHeight = 240, kSpinSize = 240, kSlashWidth = 75, kSlashHeight = 195;
+constexpr Twips cmdSystemDate{0, 1620, 2760, 330};
+constexpr Twips lblDays{0, 1980, 2775, 240};
+}  // namespace layout
+
+// Per position: 1 month, 2 day, 3 year.
+struct FieldLimit {
+    int longest;  // characters
+    int lowest, highest;
+    int spinBottom, spinTop, spinStart;
+};
+constexpr std::array<FieldLimit, 4> kFieldLimits{{
+    {},
+    {2, 1, 12, 1, 12, 12},
+    {2, 1, 31, 1, 31, 1},
+    {4, 1, 3000, 0, 3000, 3000},
+}};
+
+const std::array<QString, 4> kFieldTips{QString(), QStringLiteral("Month"), QStringLiteral("Day"),
+                                        QStringLiteral("Year")};
+
+const QString kBirthHeading = QStringLiteral("Birthdate") + QString(70, QLatin1Char(' '));
+const QString kCurrentHeading = QStringLiteral("Current Date") + QString(65, QLatin1Char(' '));
+const QString kColumnHeadings = QStringLiteral("mm") + QString(16, QLatin1Char(' ')) + QStringLiteral("dd") +
+                                QString(17, QLatin1Char(' ')) + QStringLiteral("yyyy");
+
+// A decimal number without blanks, sign or leading zeros, within its position's limits.
+bool Acceptable(const QString &text, const FieldLimit &limit)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    if (text.size() > limit.longest)
+        return false;
+    const int value = text.isEmpty() ? 0 : text.toInt();
+    return value >= limit.lowest && value <= limit.highest;
+}
+
+}  // namespace
+
+QString DateFieldGroup::JoinedText() const
+{
+    return fields[1]->text() + QLatin1Char('/') + fields[2]->text() + QLatin1Char('/') + fields[3]->text();
+}
+
+DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), state_(state)
+{
+    MakeHeading(kBirthHeading, layout::Label1Birth, picture);
+    MakeAutoLabel(kColumnHeadings, layout::Label2Birth, picture);
+    MakeHeading(kCurrentHeading, layout::Label1Current, picture);
+    MakeAutoLabel(kColumnHeadings, layout::Label2Current, picture);
+
+    const auto makeRow = [picture](DateFieldGroup &group, std::array<DateField *, 4> &fields,
+                                std::array<SpinButton *, 4> &spins, int top, const QString &what) {
+        for (int i = 1; i <= 3; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const FieldLimit &limit = kFieldLimits[at];
+            fields[at] = Place(new DateField(picture),
+                               Twips{layout::kFieldLeft[at], top, layout::kFieldWidth[at], layout::kFieldHeight});
+            fields[at]->setToolTip(kFieldTips[at]);
+            fields[at]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[at].toLower());
+            spins[at] = Place(new SpinButton(limit.spinBottom, limit.spinTop, limit.spinStart, picture),
+                              Twips{layout::kSpinLeft[at], top, layout::kSpinSize, layout::kSpinSize});
+            spins[at]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[at].toLower());
+            group.fields[at] = fields[at];
+            group.spins[at] = spins[at];
+        }
+        for (int slash = 1; slash <= 2; ++slash)
+            MakeAutoLabel(QStringLiteral("/"),
+                          Twips{layout::kSlashLeft[static_cast<std::size_t>(slash)], top + layout::kSlashOffset,
+                                layout::kSlashWidth, layout::kSlashHeight},
+                          picture);
+    };
+    makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, QStringLiteral("Birth"));
+    makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, QStringLiteral("Current"));
+    birth_.accepted = &state_.BirthParts;
+    current_.accepted = &state_.DateParts;
+
+    cmdSystemDate = Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate);
+    lblDays = Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays);
+
+    for (int i = 1; i <= 3; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        connect(vscBirthdate[at], &SpinButton::Change, this, [this, i] { vscBirthdate_Change(i); });
+        connect(vscBirthdate[at], &SpinButton::Scroll, this, [this, i] { vscBirthdate_Scroll(i); });
+        connect(vscDate[at], &SpinButton::Change, this, [this, i] { vscdate_Change(i); });
+        connect(vscDate[at], &SpinButton::Scroll, this, [this, i] { vscdate_Scroll(i); });
+        connect(txtBirthdate[at], &DateField::Change, this, [this, i] { txtBirthdate_Change(i); });
+        connect(txtDate[at], &DateField::Change, this, [this, i] { txtdate_Change(i); });
+        connect(txtBirthdate[at], &DateField::GotFocus, this, [this, i] { txtBirthdate_GotFocus(i); });
+        connect(txtDate[at], &DateField::GotFocus, this, [this, i] { txtDate_GotFocus(i); });
+    }
+    connect(cmdSystemDate, &QPushButton::clicked, this, &DateEntry::cmdSystemDate_Click);
+}
+
+void DateEntry::FillDateFields(DateGroup group, int month, int day, int year)
+{
+    DateFieldGroup &target = group == DateGroup::Current ? current_ : birth_;
+    target.fields[1]->WriteText(QString::number(month));
+    target.fields[2]->WriteText(QString::number(day));
+    target.fields[3]->WriteText(QString::number(year));
+}
+
+struct DateEntry::Nesting {
+    explicit Nesting(DateEntry &entry) : page_(entry) { page_.deepest_ = std::max(page_.deepest_, ++page_.depth_); }
+    ~Nesting() { --page_.depth_; }
+    Nesting(const Nesting &) = delete;
+    Nesting &operator=(const Nesting &) = delete;
+
+private:
+    DateEntry &page_;
+};
+
+void DateEntry::SpinChange(DateFieldGroup &group, int index)
+{
+    const Nesting nesting(*this);
+    const auto at = static_cast<std::size_t>(index);
+    group.fields[at]->WriteText(QString::number(group.spins[at]->Value()));
+}
+
+void DateEntry::FieldChange(DateFieldGroup &group, int index)
+{
+    const Nesting nesting(*this);
+    const auto at = static_cast<std::size_t>(index);
+    const FieldLimit &limit = kFieldLimits[at];
+    DateField *field = group.fields[at];
+    SpinButton *spin = group.spins[at];
+    const QString text = field->text();
+    if (!Acceptable(text, limit)) {
+        int restore = (*group.accepted)[at];
+        // A field that never accepted a value would restore the rejected 0 without end;
+        // it takes the nearest limit instead.
+        if (restore == 0)
+            restore = text.toInt() > limit.highest || text.size() > limit.longest ? limit.highest : limit.lowest;
+        field->WriteText(QString::number(restore));
+        spin->SetValue(restore);
+        return;
+    }
+    const int value = text.toInt();
+    spin->SetValue(value);
+    (*group.accepted)[at] = static_cast<std::int16_t>(value);
+    RefreshDays();
+}
+
+void DateEntry::vscBirthdate_Change(int Index) { SpinChange(birth_, Index); }
+void DateEntry::vscdate_Change(int Index) { SpinChange(current_, Index); }
+void DateEntry::vscBirthdate_Scroll(int Index) { SpinChange(birth_, Index); }
+void DateEntry::vscdate_Scroll(int Index) { SpinChange(current_, Index); }
+void DateEntry::txtBirthdate_Change(int Index) { FieldChange(birth_, Index); }
+void DateEntry::txtdate_Change(int Index) { FieldChange(current_, Index); }
+
+void DateEntry::RefreshDays()
+{
+    const auto birth = DateFromText(birth_.JoinedText().toStdString());
+    if (!birth)
+        return;
+    state_.BirthDate = *birth;
+    const auto current = DateFromText(current_.JoinedText().toStdString());
+    if (!current)
+        return;
+    state_.CurrentDate = *current;
+    state_.DaysLived = DayDifference(state_.BirthDate, state_.CurrentDate);
+    lblDays->setText(QStringLiteral("You have lived ") + (state_.DaysLived >= 0 ? QStringLiteral(" ") : QString()) +
+                     QString::number(state_.DaysLived) + QStringLiteral(" days"));
+}
+
+void DateEntry::cmdSystemDate_Click()
+{
+    const DateSerial today = Today();
+    FillDateFields(DateGroup::Current, MonthOf(today), DayOf(today), YearOf(today));
+}
+
+void DateEntry::txtBirthdate_GotFocus(int)
+{
+    if (focusAfterField_)
+        focusAfterField_->setFocus(Qt::OtherFocusReason);
+}
+
+void DateEntry::txtDate_GotFocus(int)
+{
+    if (focusAfterField_)
+        focusAfterField_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace ondrix

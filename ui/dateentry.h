@@ -1,0 +1,76 @@
+// The Settings page's date entry: birth date and current date as month, day and year fields
+// with their spin buttons, "Apply System  Date" and the days-lived line.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "core/appstate.h"
+#include "lifecycle/lifecycle.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace ondrix {
+
+class DateField;
+class SpinButton;
+
+// Three fields (1 month, 2 day, 3 year) with their spin buttons and last accepted values.
+struct DateFieldGroup {
+    std::array<DateField *, 4> fields{};  // 1..3 used
+    std::array<SpinButton *, 4> spins{};
+    DateFieldValues *accepted = nullptr;
+
+    QString JoinedText() const;  // "month/day/year" as the fields show them
+};
+
+class DateEntry : public QObject {
+    Q_OBJECT
+public:
+    // The controls are placed on picture, the page's borderless container.
+    DateEntry(AppState &state, QWidget *picture);
+
+    // Where the focus goes when a date field gets it: the fields are read-only.
+    void SetFocusAfterField(QWidget *target) { focusAfterField_ = target; }
+
+    // Start-up: writes month, day and year into the group's fields, in this order.
+    void FillDateFields(DateGroup group, int month, int day, int year);
+    QString CurrentDateFieldsText() const { return current_.JoinedText(); }
+
+    // How deeply the date handlers have nested since the last reset. Kept for the tests, which
+    // prove with it that every chain of change handling ends.
+    int DeepestNesting() const { return deepest_; }
+    void ResetNesting() { deepest_ = 0; }
+
+    void vscBirthdate_Change(int Index);
+    void vscdate_Change(int Index);
+    void vscBirthdate_Scroll(int Index);
+    void vscdate_Scroll(int Index);
+    void txtBirthdate_Change(int Index);
+    void txtdate_Change(int Index);
+    void txtBirthdate_GotFocus(int Index);
+    void txtDate_GotFocus(int Index);
+    void RefreshDays();
+    void cmdSystemDate_Click();
+
+    std::array<DateField *, 4> txtBirthdate{}, txtDate{};
+    std::array<SpinButton *, 4> vscBirthdate{}, vscDate{};
+    QPushButton *cmdSystemDate;
+    QLabel *lblDays;
+
+private:
+    void SpinChange(DateFieldGroup &group, int index);
+    void FieldChange(DateFieldGroup &group, int index);
+
+    struct Nesting;
+
+    AppState &state_;
+    DateFieldGroup birth_, current_;
+    QWidget *focusAfterField_ = nullptr;
+    int depth_ = 0;
+    int deepest_ = 0;
+};
+
+}  // namespace ondrix

@@ -1,0 +1,65 @@
+#include "ui/programstart.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QStyleFactory>
+
+#include "lifecycle/settingsfolder.h"
+#include "ui/fonts.h"
+#include "ui/workarounds/rawimage.h"
+#include "ui/signalclose.h"
+
+namespace ondrix {
+
+namespace {
+
+std::filesystem::path PathOf(const QString &folder)
+{
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+}  // namespace
+
+void SetUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Ondrix"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallFontSubstitutions();
+    // Controls made before they reach the window (such as the tab strip's pages) use the
+    // window's font too, so no other family is ever loaded for them.
+    QApplication::setFont(MakeFont(kWindowFont));
+    // The window's own icon; the desktop takes the larger images from the installed icon theme,
+    // and decoding a 256-pixel image here cost more than the rest of this set-up together.
+    QIcon icon;
+    for (int size : {16, 32})
+        icon.addPixmap(QPixmap::fromImage(RawImage(QStringLiteral(":/ondrix-%1.raw").arg(size))));
+    app.setWindowIcon(icon);
+}
+
+ProgramStart::ProgramStart(int &argc, char **argv)
+    : signalsCaught_(SignalClose::CatchSignals()), app_(argc, argv)
+{
+    fontConfiguration_.Wait();
+    SetUpApplication(app_);
+}
+
+std::filesystem::path ProgramStart::ProgramFolder()
+{
+    return PathOf(QCoreApplication::applicationDirPath());
+}
+
+std::filesystem::path ProgramStart::SettingsFolder()
+{
+    return ChooseSettingsFolder(ProgramFolder(),
+                                PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+}
+
+void ProgramStart::CloseOnSignals(QWidget &window)
+{
+    if (signalsCaught_)
+        new SignalClose(&window);  // owned by the window
+}
+
+}  // namespace ondrix
