@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     if (argc != 2)
         return 2;
     ondrix::frmMain window(argv[1], argv[1]);
-    start.CloseOnSignals(window);
+    start.Guard(window);
     new QuitAfterFirstFrame(&window);
     window.Form_Load();
     return start.Run();

@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     if (argc != 2)
         return 2;
     ondrix::frmMain window(argv[1], argv[1]);
-    start.CloseOnSignals(window);
+    start.Guard(window);
     window.Form_Load();
     window.TabStrip1->setCurrentIndex(1);
     QPushButton *forth = window.graphPage->cmdDayForth;

@@ -15,6 +15,9 @@ using DateSerial = double;
 inline constexpr DateSerial kFirstDate = -657434;  // 1 January 100
 inline constexpr DateSerial kLastDate = 2958465;   // 31 December 9999
 
+// The date fields take years up to this one; the chart can be stepped beyond it.
+inline constexpr int kLastFieldYear = 3000;
+
 enum class DateUnit { Day, Month, Year };
 
 struct CalendarParts {

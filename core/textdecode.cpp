@@ -93,4 +93,24 @@ std::string DecodeAboutText(std::string_view bytes)
     return out;
 }
 
+std::string BreakLongLines(std::string_view utf8, std::size_t longest)
+{
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / longest);
+    std::size_t run = 0;  // characters since the last line break
+    for (const char byte : utf8) {
+        const bool starts = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (starts && run == longest && byte != '\n') {
+            out += '\n';
+            run = 0;
+        }
+        out += byte;
+        if (byte == '\n')
+            run = 0;
+        else if (starts)
+            ++run;
+    }
+    return out;
+}
+
 }  // namespace ondrix

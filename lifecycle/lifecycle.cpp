@@ -1,10 +1,24 @@
 #include "lifecycle/lifecycle.h"
 
+#include <algorithm>
+
 #include "storage/settingsfile.h"
 
 namespace ondrix {
 
 namespace {
+
+// A date the fields cannot show (the chart can be stepped up to 9999, and is saved there) comes
+// back as the same month and day of the fields' last year, or that month's last day, so that
+// the fields, the days-lived line and the chart agree from the start.
+DateSerial WithinFieldYears(DateSerial date)
+{
+    const CalendarParts parts = PartsOf(date);
+    if (parts.year <= kLastFieldYear)
+        return date;
+    return *SerialFromParts(kLastFieldYear, parts.month,
+                            std::min(parts.day, DaysInMonth(parts.month, kLastFieldYear)));
+}
 
 void FillFrom(WindowSteps &window, DateGroup group, DateSerial date)
 {
@@ -18,8 +32,8 @@ void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, Win
 {
     state.ActivePage = 1;
     const SettingsRecord loaded = LoadSettings(settingsFolder);
-    state.BirthDate = loaded.BirthDate;
-    state.CurrentDate = loaded.CurrentDate;
+    state.BirthDate = WithinFieldYears(loaded.BirthDate);
+    state.CurrentDate = WithinFieldYears(loaded.CurrentDate);
     FillFrom(window, DateGroup::Current, state.CurrentDate);
     FillFrom(window, DateGroup::Birth, state.BirthDate);
     for (int slot = 1; slot <= 6; ++slot)

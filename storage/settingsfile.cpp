@@ -24,10 +24,21 @@ std::uint64_t GetLittleEndian(const std::uint8_t *in, int width)
 
 constexpr std::size_t kColorsOffset = 16;
 
+// A FIFO, socket or device of that name would block the opening or feed it without end; only a
+// regular file (or a link to one), or none yet, can hold the record.
+bool MayHoldRecord(const std::filesystem::path &file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular;
+}
+
 // Opens for reading and writing without truncating, creating the file when missing.
 std::fstream OpenForUpdate(const std::filesystem::path &file)
 {
     constexpr auto kMode = std::ios::in | std::ios::out | std::ios::binary;
+    if (!MayHoldRecord(file))
+        return {};
     std::fstream stream(file, kMode);
     if (!stream.is_open()) {
         std::ofstream(file, std::ios::app | std::ios::binary);
@@ -70,10 +81,13 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart)
     SettingsBytes bytes{};
     std::copy_n(fileStart.begin(), std::min(fileStart.size(), bytes.size()), bytes.begin());
     SettingsRecord record = DecodeSettings(bytes);
-    // 0.0 (and -0.0) mean nothing was saved. A birth date that is no whole supported day
-    // can only come from a damaged file, and the rest of such a record is not trusted either.
-    if (record.BirthDate == 0.0 || !IsSupportedDate(record.BirthDate))
+    // 0.0 (and -0.0) mean nothing was saved.
+    if (record.BirthDate == 0.0)
         return DefaultSettings();
+    // A date that is no whole supported day can only come from a damaged file; it alone takes
+    // its default, so that the rest of the user's settings survive.
+    if (!IsSupportedDate(record.BirthDate))
+        record.BirthDate = DefaultSettings().BirthDate;
     if (!IsSupportedDate(record.CurrentDate))
         record.CurrentDate = Today();
     for (ColorRef &color : record.Colors)
@@ -86,7 +100,7 @@ SettingsRecord LoadSettings(const std::filesystem::path &folder)
 {
     const auto file = folder / kSettingsFileName;
     std::fstream stream = OpenForUpdate(file);
-    if (!stream.is_open())
+    if (!stream.is_open() && MayHoldRecord(file))
         stream.open(file, std::ios::in | std::ios::binary);  // a read-only file still holds settings
     SettingsBytes bytes{};
     std::size_t got = 0;

@@ -305,7 +305,7 @@ private slots:
         DrawGraph(surface, State(29152, 30000), {});
         QCOMPARE(surface.Image().size(), QSize(832, 442));
         QCOMPARE(surface.Image().devicePixelRatio(), 2.0);
-        QCOMPARE(surface.LogicalSize(), QSize(416, 221));
+        QCOMPARE(surface.Image().deviceIndependentSize(), QSizeF(416, 221));
     }
 };
 

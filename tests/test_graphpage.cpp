@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
 
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/chartprinting.h"
@@ -164,8 +168,57 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = QString::fromStdString((h.folder.path() / "chart.pdf").string());
         printer.setOutputFileName(pdf);
-        PrintChartTo(printer, view->ChartImage(), view->PrintedLegend());
+        QStringList legend;
+        for (int row = 4; row <= 7; ++row)
+            legend.append(h.graph().lblCycles[static_cast<std::size_t>(row)]->text());
+        PrintChartTo(printer, view->ChartImage(), legend);
         QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    // A save that fails says so and leaves the file it would have replaced as it was.
+    void failedSavesKeepTheOldFile()
+    {
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().picGraph->Surface());
+        h.w().TabStrip1->setCurrentIndex(1);
+        ChartView *view = h.graph().picGraph;
+        QString error;
+
+        const auto missing = h.folder.path() / "no such folder" / "chart.png";
+        QVERIFY(!view->SaveChart(QString::fromStdString(missing.string()), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!std::filesystem::exists(missing));
+
+        // A disk that fills up half way: writes past 1,000 bytes fail as they would on a full disk.
+        const auto old = h.folder.path() / "old.png";
+        { std::ofstream(old) << "the user's old picture"; }
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit small = before;
+        small.rlim_cur = 1000;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        error.clear();
+        const bool saved = view->SaveChart(QString::fromStdString(old.string()), &error);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!saved);
+        QVERIFY(!error.isEmpty());
+        std::ifstream in(old);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), std::string("the user's old picture"));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(h.folder.path()), {}), 2);  // no leftovers
+    }
+
+    void saveProposesThePicturesFolderOrHome()
+    {
+        TempFolder home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+        const QString homePath = QString::fromStdString(home.path().string());
+        QCOMPARE(ChartView::SaveFolder(), homePath);
+        std::filesystem::create_directory(home.path() / "Pictures");
+        QCOMPARE(ChartView::SaveFolder(), homePath + QStringLiteral("/Pictures"));
+        qputenv("HOME", oldHome);
     }
 
     // Print… asks for a printer first; closing that dialog prints nothing.

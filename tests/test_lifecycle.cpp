@@ -100,6 +100,32 @@ TEST_F(Lifecycle, StartsAndStopsWithoutAnyWindow)
     EXPECT_EQ(ReadAll(file), Bytes(SettingsRecord{29152, kPinnedToday, kDefaultColors}));
 }
 
+TEST_F(Lifecycle, DatesBeyondTheYearFieldsComeBackInTheirLastYear)
+{
+    // The chart can be stepped up to 9999 and is saved there; the fields end at 3000.
+    struct Case {
+        DateSerial saved, started;
+    } cases[] = {
+        {*SerialFromParts(3004, 2, 29), *SerialFromParts(3000, 2, 28)},
+        {kLastDate, *SerialFromParts(3000, 12, 31)},
+        {*SerialFromParts(3001, 6, 15), *SerialFromParts(3000, 6, 15)},
+        {*SerialFromParts(3000, 12, 31), *SerialFromParts(3000, 12, 31)},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(SaveSettings(folder.path(), SettingsRecord{c.saved, c.saved, kDefaultColors}));
+        AppState state;
+        RecordingWindow window(state);
+        Form_Load(state, folder.path(), window);
+        EXPECT_EQ(state.CurrentDate, c.started) << c.saved;
+        EXPECT_EQ(state.BirthDate, c.started) << c.saved;
+        const CalendarParts parts = PartsOf(c.started);
+        const std::string fields =
+            std::to_string(parts.month) + "/" + std::to_string(parts.day) + "/" + std::to_string(parts.year);
+        EXPECT_EQ(window.steps[0], "current " + fields + " page 1");
+        EXPECT_EQ(window.steps[1], "birth " + fields + " page 1");
+    }
+}
+
 TEST_F(Lifecycle, SettingsFolderFallsBackToTheUserFolder)
 {
     const auto program = folder.path() / "program";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/appstate.h"
@@ -91,8 +92,6 @@ TEST_F(SettingsFile, RecordsThatMeanNoSettings)
         std::vector<std::uint8_t>(44, 0),
         Bytes(Record(0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
         Bytes(Record(-0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
-        {0x01},
-        {0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0xDC},
     };
     for (const auto &bytes : files) {
         WriteAll(file, bytes);
@@ -109,14 +108,15 @@ TEST_F(SettingsFile, DamagedRecordsAreMadeSoundAtLoad)
         SettingsRecord stored;
         SettingsRecord loaded;
     } cases[] = {
-        // A birth date that is no whole supported day: nothing in the record is trusted.
-        {Record(nan, 30000, colors), defaults},
-        {Record(inf, 30000, colors), defaults},
-        {Record(-inf, 30000, colors), defaults},
-        {Record(29152.5, 30000, colors), defaults},
-        {Record(kLastDate + 1, 30000, colors), defaults},
-        {Record(kFirstDate - 1, 30000, colors), defaults},
-        {Record(1e300, 30000, colors), defaults},
+        // A birth date that is no whole supported day takes its default; the rest is kept.
+        {Record(nan, 30000, colors), Record(29152, 30000, colors)},
+        {Record(inf, 30000, colors), Record(29152, 30000, colors)},
+        {Record(-inf, 30000, colors), Record(29152, 30000, colors)},
+        {Record(29152.5, 30000, colors), Record(29152, 30000, colors)},
+        {Record(kLastDate + 1, 30000, colors), Record(29152, 30000, colors)},
+        {Record(kFirstDate - 1, 30000, colors), Record(29152, 30000, colors)},
+        {Record(1e300, 30000, colors), Record(29152, 30000, colors)},
+        {Record(nan, nan, colors), Record(29152, kPinnedToday, colors)},
         // A bad current date becomes today.
         {Record(29152, nan, colors), Record(29152, kPinnedToday, colors)},
         {Record(29152, -inf, colors), Record(29152, kPinnedToday, colors)},
@@ -145,6 +145,14 @@ TEST_F(SettingsFile, ShortFileReadsItsBytesAndZeros)
     bytes.resize(8);
     WriteAll(file, bytes);
     EXPECT_EQ(LoadSettings(folder.path()), Record(29152, 0, {}));
+
+    // One to seven bytes make a birth date that is no whole day: it takes its default, and the
+    // rest reads as zero bytes.
+    for (const std::vector<std::uint8_t> &start : {std::vector<std::uint8_t>{0x01},
+                                                     {0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0xDC}}) {
+        WriteAll(file, start);
+        EXPECT_EQ(LoadSettings(folder.path()), Record(29152, 0, {})) << start.size() << " bytes";
+    }
 }
 
 TEST_F(SettingsFile, BytesAfterTheRecordAreKept)
@@ -172,4 +180,26 @@ TEST_F(SettingsFile, UnusableFolderGivesDefaultsAndReportsFailure)
     std::filesystem::create_directory(file);
     EXPECT_EQ(LoadSettings(folder.path()), defaults);
     EXPECT_FALSE(SaveSettings(folder.path(), defaults));
+    EXPECT_FALSE(SettingsFileUsable(folder.path()));
+}
+
+TEST_F(SettingsFile, NoFileButARegularOneIsOpened)
+{
+    // A FIFO would block the opening for ever, a device feed it without end.
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(SettingsFileUsable(folder.path()));
+    EXPECT_EQ(LoadSettings(folder.path()), defaults);
+    EXPECT_FALSE(SaveSettings(folder.path(), defaults));
+    std::filesystem::remove(file);
+
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_FALSE(SettingsFileUsable(folder.path()));
+    EXPECT_EQ(LoadSettings(folder.path()), defaults);
+    std::filesystem::remove(file);
+
+    // A link to a regular file is followed.
+    WriteAll(folder.path() / "elsewhere.dat", Bytes(Record(30000, 31000, kDefaultColors)));
+    std::filesystem::create_symlink(folder.path() / "elsewhere.dat", file);
+    EXPECT_TRUE(SettingsFileUsable(folder.path()));
+    EXPECT_EQ(LoadSettings(folder.path()), Record(30000, 31000, kDefaultColors));
 }

@@ -18,6 +18,13 @@ SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = 
 
 DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
 
+// The preview's colour as painted, below the channel rows.
+QColor Preview(SettingsPage &page)
+{
+    QWidget *box = page.colorEditor->picColor;
+    return box->grab().toImage().pixelColor(4, box->height() - 5);
+}
+
 }  // namespace
 
 class SettingsPageTest : public QObject {
@@ -183,7 +190,7 @@ private slots:
         SettingsPage &p = h.settings();
         QCOMPARE(p.colorEditor->lblColor[1]->text(), QStringLiteral("0"));
         QCOMPARE(p.colorEditor->lblColor[2]->text(), QStringLiteral("56"));
-        QCOMPARE(p.colorEditor->picColor->Color(), QColor(0, 56, 0));
+        QCOMPARE(Preview(p), QColor(0, 56, 0));
         QVERIFY(p.colorEditor->optColor[1]->isChecked());
         QCOMPARE(h.state().Colors, colors);
     }
@@ -218,7 +225,7 @@ private slots:
         QCOMPARE(moves1.size() + moves2.size(), 0);
         QCOMPARE(moves3.size(), 1);
         QCOMPARE(h.state().Colors[5], 0x40FFFF);
-        QCOMPARE(p.colorEditor->picColor->Color(), QColor(255, 255, 0x40));
+        QCOMPARE(Preview(p), QColor(255, 255, 0x40));
 
         // Green to 0 on the yellow slot stores 255.
         QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
@@ -244,7 +251,7 @@ private slots:
             blue->setSliderPosition(v);
             QCOMPARE(p.colorEditor->lblColor[3]->text(), QString::number(v));
             QCOMPARE(h.state().Colors[2], 0x00FFFF + 65536 * v);
-            QCOMPARE(p.colorEditor->picColor->Color(), QColor(255, 255, v));
+            QCOMPARE(Preview(p), QColor(255, 255, v));
         }
         QSignalSpy after(blue, &QScrollBar::valueChanged);
         blue->setSliderDown(false);

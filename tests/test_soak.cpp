@@ -190,16 +190,17 @@ private slots:
         h.w().close();
 
         // A fresh start shows the same dates and colours. The year field ends at 3000, so a
-        // chart moved beyond it comes back in that year.
+        // chart moved beyond it comes back in that year, on the month's last day at most.
         frmMain again(h.folder.path(), h.folder.path());
         again.graphPage->SetSurface(&h.chart);
         again.Form_Load();
         QCOMPARE(again.State().BirthDate, before.BirthDate);
         QCOMPARE(again.State().Colors, before.Colors);
         const CalendarParts saved = PartsOf(before.CurrentDate);
-        const auto shown = saved.year <= 3000 ? std::optional(before.CurrentDate)
-                                              : SerialFromParts(3000, saved.month, saved.day);
-        QCOMPARE(again.State().CurrentDate, shown.value_or(before.CurrentDate));
+        const DateSerial shown = saved.year <= 3000
+            ? before.CurrentDate
+            : *SerialFromParts(3000, saved.month, std::min(saved.day, DaysInMonth(saved.month, 3000)));
+        QCOMPARE(again.State().CurrentDate, shown);
     }
 };
 

@@ -27,3 +27,14 @@ TEST(AboutText, MalformedUtf8IsNotValid)
     EXPECT_FALSE(IsValidUtf8("\x80"));
     EXPECT_TRUE(IsValidUtf8("\xE2\x82\xAC"));
 }
+
+TEST(AboutText, LongLinesAreBrokenBetweenCharacters)
+{
+    EXPECT_EQ(BreakLongLines("abcdefg", 3), "abc\ndef\ng");
+    EXPECT_EQ(BreakLongLines("abc\nabc\n", 3), "abc\nabc\n");  // no empty lines added
+    EXPECT_EQ(BreakLongLines("ab\nabcd", 3), "ab\nabc\nd");
+    EXPECT_EQ(BreakLongLines("ΚαλημέραΚ", 4), "Καλη\nμέρα\nΚ");  // never inside a character
+    EXPECT_EQ(BreakLongLines(std::string(3, '\0'), 2), std::string("\0\0\n\0", 4));
+    const std::string ordinary = "Ondrix draws your biorhythms.\nPhysical, emotional, intellectual.\n";
+    EXPECT_EQ(BreakLongLines(ordinary), ordinary);
+}

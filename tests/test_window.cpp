@@ -254,11 +254,10 @@ private slots:
     void aboutPictureIsShownAtItsOwnSize()
     {
         WindowHarness h;
-        const PictureBox *picture = h.w().aboutPage->Picture2;
-        QCOMPARE(picture->Picture().deviceIndependentSize().toSize(), QSize(420, 288));
+        PictureBox *picture = h.w().aboutPage->Picture2;
         QCOMPARE(picture->geometry(), QRect(3, 9, 420, 288));
-        // The mottled green of the texture, where nothing lies on it.
-        const QColor texture = picture->Picture().pixelColor(10, 280);
+        // The mottled green of the texture, painted where nothing lies on it.
+        const QColor texture = picture->grab().toImage().pixelColor(10, 280);
         QVERIFY(texture.green() > texture.red() && texture.green() > texture.blue());
     }
 

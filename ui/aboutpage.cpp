@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QFile>
 
 #include "core/textdecode.h"
+#include "storage/abouttext.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/geometry.h"
@@ -78,10 +78,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
 
 void AboutPage::LoadAboutText(const std::filesystem::path &file)
 {
-    // QFile refuses a folder in the file's place, where a stream would throw on reading.
-    QFile in(QString::fromStdString(file.string()));
-    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    const std::string text = DecodeAboutText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::string text = BreakLongLines(DecodeAboutText(ReadAboutFile(file)));
     Text1->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

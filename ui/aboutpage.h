@@ -11,7 +11,6 @@ class QPushButton;
 
 namespace ondrix {
 
-inline constexpr const char *kAboutFileName = "Ondrix.txt";
 inline constexpr const char *kWebsiteAddress = "https://ondrix.example.org/";
 
 // A borderless box that shows a picture at its own size and holds other controls on it.
@@ -19,7 +18,6 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(QImage picture, QWidget *parent);
-    const QImage &Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,7 +31,7 @@ class AboutPage : public QFrame {
 public:
     explicit AboutPage(QWidget *parent);
 
-    // Reads the whole file into the text box; a missing or unreadable file leaves it empty.
+    // Reads the file into the text box; a missing or unreadable file leaves it empty.
     void LoadAboutText(const std::filesystem::path &file);
     void cmdWebsite_Click();
 

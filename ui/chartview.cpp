@@ -1,13 +1,16 @@
 #include "ui/chartview.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "ui/chart/rasterplotsurface.h"
@@ -38,17 +41,62 @@ QString ChartView::ProposedFileName() const
         .arg(p.day, 2, 10, QLatin1Char('0'));
 }
 
-bool ChartView::SaveChart(const QString &file) { return ChartImage().save(file, "PNG"); }
+bool ChartView::SaveChart(const QString &file, QString *error)
+{
+    // Written beside the target and renamed over it only when complete: a full disk or any
+    // other failure leaves an existing file as it was.
+    // The picture is encoded first and its bytes counted on the way out: a write cut short by a
+    // full disk is not always reported as an error.
+    QByteArray png;
+    QBuffer encoded(&png);
+    if (!encoded.open(QIODevice::WriteOnly) || !ChartImage().save(&encoded, "PNG")) {
+        if (error)
+            *error = QStringLiteral("The picture could not be made.");
+        return false;
+    }
+    QSaveFile out(file);
+    const bool saved = out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.flush()
+        && out.size() == png.size() && out.commit();
+    if (!saved) {
+        if (error)
+            *error = out.error() != QFileDevice::NoError ? out.errorString() : QStringLiteral("Only part of it could be written; the disk may be full.");
+        out.cancelWriting();
+    }
+    return saved;
+}
+
+QString ChartView::SaveFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
 
 void ChartView::SaveChartAs()
 {
-    const QString proposed =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(ProposedFileName());
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart As"), proposed,
-                                                      QStringLiteral("PNG images (*.png)"));
-    if (!file.isEmpty() && !SaveChart(file))
-        QMessageBox::warning(this, QStringLiteral("Save Chart As"),
-                             QStringLiteral("The chart could not be saved as %1.").arg(QDir::toNativeSeparators(file)));
+    const QString title = QStringLiteral("Save Chart As");
+    QFileDialog dialog(this, title, QDir(SaveFolder()).filePath(ProposedFileName()),
+                       QStringLiteral("PNG images (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString file = dialog.selectedFiles().constFirst();
+    // A dialog of the desktop's may leave the suffix off; the name then takes it, and an existing
+    // file of that name is not replaced unasked.
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".png");
+        if (QFileInfo::exists(file)
+            && QMessageBox::question(this, title,
+                                     QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                         .arg(QFileInfo(file).fileName()))
+                != QMessageBox::Yes)
+            return;
+    }
+    QString error;
+    if (!SaveChart(file, &error))
+        QMessageBox::warning(this, title,
+                             QStringLiteral("The chart could not be saved as %1.\n\n%2")
+                                 .arg(QDir::toNativeSeparators(file), error));
 }
 
 void ChartView::PrintChart()

@@ -23,16 +23,19 @@ public:
 
     QImage ChartImage();
     void CopyChart();
-    // Proposes "Ondrix <date>.png"; an empty choice saves nothing.
+    // Proposes "Ondrix <date>.png" in the user's pictures folder (home when there is none); an
+    // empty choice saves nothing, and a failed save says why.
     void SaveChartAs();
     // Asks for a printer and prints the chart with the legend's rows beneath it.
     void PrintChart();
     // The text printed under the chart, the legend's rows.
     void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
-    const QStringList &PrintedLegend() const { return legend_; }
     void SetChartDate(DateSerial date) { chartDate_ = date; }
     QString ProposedFileName() const;
-    bool SaveChart(const QString &file);
+    // False, with the reason in error, when the file could not be written whole; an existing
+    // file is then left as it was.
+    bool SaveChart(const QString &file, QString *error = nullptr);
+    static QString SaveFolder();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

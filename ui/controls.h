@@ -96,7 +96,6 @@ class ColorBox : public QFrame {
 public:
     explicit ColorBox(QWidget *parent);
     void SetColor(QColor color);
-    QColor Color() const { return color_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

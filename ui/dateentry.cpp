@@ -38,7 +38,7 @@ constexpr std::array<FieldLimit, 4> kFieldLimits{{
     {},
     {2, 1, 12, 1, 12, 12},
     {2, 1, 31, 1, 31, 1},
-    {4, 1, 3000, 0, 3000, 3000},
+    {4, 1, kLastFieldYear, 0, kLastFieldYear, kLastFieldYear},
 }};
 
 const std::array<QString, 4> kFieldTips{QString(), QStringLiteral("Month"), QStringLiteral("Day"),

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "storage/abouttext.h"
 #include "ui/aboutpage.h"
 #include "ui/coloreditor.h"
 #include "ui/controls.h"

@@ -26,6 +26,8 @@ public:
 
     // The window's load event: runs the start-up sequence, which shows the window.
     void Form_Load();
+    // The window's unload event: saves the settings, once, whatever asks first.
+    void Form_Unload();
 
     // The state, for the tests, which check it against what the window shows.
     const AppState &State() const { return state_; }
@@ -46,8 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Unload();
-
     // Start-up steps the window supplies.
     void FillDateFields(DateGroup group, int month, int day, int year) override;
     void ShowWindow() override;

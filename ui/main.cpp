@@ -5,7 +5,7 @@ int main(int argc, char *argv[])
 {
     ondrix::ProgramStart start(argc, argv);
     ondrix::frmMain window(start.SettingsFolder(), start.ProgramFolder());
-    start.CloseOnSignals(window);
+    start.Guard(window);
     window.Form_Load();
     return start.Run();
 }

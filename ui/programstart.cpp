@@ -4,16 +4,27 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QStyleFactory>
+#include <cstdlib>
 
 #include "lifecycle/settingsfolder.h"
 #include "ui/fonts.h"
+#include "ui/frmmain.h"
 #include "ui/workarounds/rawimage.h"
 #include "ui/signalclose.h"
 
 namespace ondrix {
 
 namespace {
+
+QPointer<frmMain> g_unloadAtExit;
+
+void UnloadAtExit()
+{
+    if (g_unloadAtExit)
+        g_unloadAtExit->Form_Unload();
+}
 
 std::filesystem::path PathOf(const QString &folder)
 {
@@ -56,10 +67,15 @@ std::filesystem::path ProgramStart::SettingsFolder()
                                 PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
 }
 
-void ProgramStart::CloseOnSignals(QWidget &window)
+ProgramStart::~ProgramStart() { g_unloadAtExit = nullptr; }
+
+void ProgramStart::Guard(frmMain &window)
 {
     if (signalsCaught_)
         new SignalClose(&window);  // owned by the window
+    static const bool registered = std::atexit(UnloadAtExit) == 0;
+    if (registered)
+        g_unloadAtExit = &window;
 }
 
 }  // namespace ondrix

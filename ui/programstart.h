@@ -11,6 +11,8 @@
 
 namespace ondrix {
 
+class frmMain;
+
 // Style, fonts, name and icon, on an application object made elsewhere (Qt Test makes its own).
 void SetUpApplication(QApplication &app);
 
@@ -19,14 +21,17 @@ public:
     ProgramStart(int &argc, char **argv);
     ProgramStart(const ProgramStart &) = delete;
     ProgramStart &operator=(const ProgramStart &) = delete;
+    ~ProgramStart();
 
     // The folder of the program's executable, where "Ondrix.txt" lives.
     static std::filesystem::path ProgramFolder();
     // Where "Ondrix.dat" lives: the program's folder, or the user's when that cannot be written.
     static std::filesystem::path SettingsFolder();
 
-    // From now on SIGTERM, SIGINT and SIGHUP close the window as its close box does.
-    void CloseOnSignals(QWidget &window);
+    // From now on SIGTERM, SIGINT and SIGHUP close the window as its close box does, and when
+    // the toolkit ends the process itself (it calls exit when its display goes away) the window
+    // is unloaded first, so that the session's settings are saved.
+    void Guard(frmMain &window);
 
     int Run() { return QApplication::exec(); }
 

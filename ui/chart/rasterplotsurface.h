@@ -20,7 +20,6 @@ public:
 
     // The picture as drawn so far, ready to be shown.
     const QImage &Image();
-    QSize LogicalSize() const { return logicalSize_; }
 
 protected:
     void Erase(ColorRef color) override;
