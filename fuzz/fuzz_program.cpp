@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fuzzfolder.h"
 #include "storage/settingsfile.h"
 #include "ui/programstart.h"
 #include "ui/fonts.h"
@@ -22,8 +23,6 @@ using namespace ondrix;
 
 namespace {
 
-std::filesystem::path g_folder;
-
 void Require(bool condition)
 {
     if (!condition)
@@ -36,23 +35,21 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static ProgramStart start(*argc, *argv);
-    std::string pattern = (std::filesystem::temp_directory_path() / "ondrix-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        std::abort();
-    g_folder = pattern;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const FuzzFolder folder;
+    const std::filesystem::path &here = folder.path();
     {
-        std::ofstream out(g_folder / kSettingsFileName, std::ios::binary | std::ios::trunc);
+        std::ofstream out(here / kSettingsFileName, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
     }
-    frmMain window(g_folder, g_folder);
+    frmMain window(here, here);
     window.Form_Load();
     // Gone, so that only the save at shutdown can bring it back.
-    std::filesystem::remove(g_folder / kSettingsFileName);
+    std::filesystem::remove(here / kSettingsFileName);
     window.TabStrip1->setCurrentIndex(1);
     GraphPage &graph = *window.graphPage;
     const std::size_t steps = std::min<std::size_t>(size > 44 ? size - 44 : 0, 8);
@@ -70,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     window.close();
-    std::ifstream in(g_folder / kSettingsFileName, std::ios::binary);
+    std::ifstream in(here / kSettingsFileName, std::ios::binary);
     SettingsBytes bytes{};
     in.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
     Require(in.gcount() == static_cast<std::streamsize>(kSettingsRecordSize));

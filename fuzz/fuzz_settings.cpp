@@ -1,29 +1,18 @@
 // Any bytes as "Ondrix.dat": loading makes them sound, saving writes a sound record over
 // the first 44 bytes and leaves the rest of the file alone.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "fuzzfolder.h"
 #include "storage/settingsfile.h"
 
 using namespace ondrix;
 
 namespace {
-
-const std::filesystem::path &Folder()
-{
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ondrix-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
 
 void Require(bool condition)
 {
@@ -35,18 +24,19 @@ void Require(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto file = Folder() / kSettingsFileName;
+    const FuzzFolder folder;
+    const auto file = folder.path() / kSettingsFileName;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
     }
-    const SettingsRecord loaded = LoadSettings(Folder());
+    const SettingsRecord loaded = LoadSettings(folder.path());
     Require(IsSupportedDate(loaded.BirthDate) && IsSupportedDate(loaded.CurrentDate));
     Require(loaded.Colors[0] == 0);
     for (ColorRef color : loaded.Colors)
         Require(color >= 0 && color <= 0xFFFFFF);
 
-    Require(SaveSettings(Folder(), loaded));
+    Require(SaveSettings(folder.path(), loaded));
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> after{std::istreambuf_iterator<char>(in), {}};
     Require(after.size() == std::max<std::size_t>(size, kSettingsRecordSize));

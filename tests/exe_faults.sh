@@ -85,8 +85,10 @@ start "$dir" "$dir/Ondrix.dat"
 stop "$pid"
 check "an untouched run writes the loaded record back" cmp -s "$dir/Ondrix.dat" "$work/expected.dat"
 
-# The About text in every bad shape still lets start-up finish.
-for shape in missing empty unreadable nul not-utf8; do
+# The About text in every bad shape still lets start-up finish: a FIFO once blocked it for
+# ever, /dev/zero grew memory without end, a sparse 4 GiB file aborted it, and a long unbroken
+# run took minutes to lay out.
+for shape in missing empty unreadable nul not-utf8 fifo dev-zero sparse-4g nul-1mib; do
     dir=$(install_copy "about-$shape")
     case $shape in
         missing) rm "$dir/Ondrix.txt" ;;
@@ -94,6 +96,10 @@ for shape in missing empty unreadable nul not-utf8; do
         unreadable) rm "$dir/Ondrix.txt"; mkdir "$dir/Ondrix.txt" ;;
         nul) printf 'before\000after\n' >"$dir/Ondrix.txt" ;;
         not-utf8) printf 'Ondrix \312\341\353\347\354\335\361\341 \377\n' >"$dir/Ondrix.txt" ;;
+        fifo) rm "$dir/Ondrix.txt"; mkfifo "$dir/Ondrix.txt" ;;
+        dev-zero) rm "$dir/Ondrix.txt"; ln -s /dev/zero "$dir/Ondrix.txt" ;;
+        sparse-4g) truncate -s 4G "$dir/Ondrix.txt" ;;
+        nul-1mib) head -c 1048576 /dev/zero >"$dir/Ondrix.txt" ;;
     esac
     start "$dir" "$dir/Ondrix.dat"
     stop "$pid"
@@ -101,6 +107,51 @@ for shape in missing empty unreadable nul not-utf8; do
     check "About text $shape: the program runs and ends normally" [ "$code" -eq 0 ]
     check "About text $shape: the record is saved" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 done
+
+# A FIFO, or a device, in the settings file's place once hung start-up in its opening: it is
+# treated as a folder that cannot be written.
+for shape in fifo dev-null; do
+    dir=$(install_copy "settings-$shape")
+    case $shape in
+        fifo) mkfifo "$dir/Ondrix.dat" ;;
+        dev-null) ln -s /dev/null "$dir/Ondrix.dat" ;;
+    esac
+    home=$work/home-$shape
+    mkdir -p "$home"
+    HOME=$home start "$dir" "$home/.config/Ondrix/Ondrix.dat"
+    stop "$pid"
+    code=$?
+    check "settings file $shape: the program runs and ends normally" [ "$code" -eq 0 ]
+    check "settings file $shape: the record goes to the user's folder" \
+        [ "$(size_of "$home/.config/Ondrix/Ondrix.dat")" -eq 44 ]
+done
+
+# The built program loads no library from the folder it is started in.
+check "no run path in the program" sh -c "! readelf -d '$program' | grep -qE 'RUNPATH|RPATH'"
+planted=$work/planted
+mkdir -p "$planted"
+printf '#include <stdio.h>\n#include <stdlib.h>\n__attribute__((constructor)) static void planted(void) { FILE *f = fopen(getenv("PLANTED_MARKER"), "w"); if (f) fclose(f); }\n' >"$planted/planted.c"
+cc -shared -fPIC -o "$planted/libfontconfig.so.1" "$planted/planted.c"
+dir=$(install_copy planted)
+(cd "$planted" && PLANTED_MARKER="$planted/loaded" start "$dir" "$dir/Ondrix.dat" && stop "$pid")
+check "a library planted in the starting folder is not loaded" [ ! -e "$planted/loaded" ]
+check "started beside a planted library, the program still saves" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
+
+# When the display goes away, the settings are saved before the program ends.
+if command -v Xvfb >/dev/null; then
+    dir=$(install_copy display-lost)
+    display=:$((20 + $$ % 40))
+    Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    DISPLAY=$display QT_QPA_PLATFORM=xcb start "$dir" "$dir/Ondrix.dat"
+    check "under X11 the program starts with an empty settings file" [ "$(size_of "$dir/Ondrix.dat")" -eq 0 ]
+    kill -KILL "$xvfb"
+    wait "$pid"
+    check "the display gone, the record is saved" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
+else
+    echo "SKIP: no Xvfb, the display's loss is not tried"
+fi
 
 # A program folder the user cannot write: the settings go to the user's configuration folder.
 dir=$(install_copy readonly)
@@ -123,6 +174,18 @@ cp "$config" "$work/expected.dat"
 HOME=$home start "$dir" "$config"
 stop "$pid"
 check "unwritable folder: the settings survive a restart" cmp -s "$config" "$work/expected.dat"
+
+# A record left in that folder is carried over to the user's folder, once.
+dir=$(install_copy readonly-kept)
+distinct_record "$dir/Ondrix.dat"
+[ "$(id -u)" -eq 0 ] || chmod 555 "$dir"
+home=$work/home-kept
+mkdir -p "$home"
+[ "$(id -u)" -eq 0 ] && chown nobody "$home"
+config=$home/.config/Ondrix/Ondrix.dat
+HOME=$home start "$dir" "$config"
+stop "$pid"
+check "unwritable folder: its record is carried to the user's folder" cmp -s "$config" "$work/expected.dat"
 run_as=""
 
 # Two copies at once: each writes a whole record, and the one that ends last decides.

@@ -158,17 +158,37 @@ private slots:
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
     }
 
+    void storedDateAfterTheYear3000_data()
+    {
+        QTest::addColumn<DateSerial>("saved");
+        QTest::addColumn<DateSerial>("shown");
+        QTest::newRow("15 June 3001") << Day(3001, 6, 15) << Day(3000, 6, 15);
+        QTest::newRow("29 February 3004") << Day(3004, 2, 29) << Day(3000, 2, 28);
+        QTest::newRow("the calendar's last day") << kLastDate << Day(3000, 12, 31);
+    }
+
+    // The year steps of the Graph page can save such a date; the fields, the days-lived line and
+    // the chart all show the same day of the year 3000.
     void storedDateAfterTheYear3000()
     {
-        // The year steps of the Graph page can save such a date.
-        WindowHarness h(Record(Day(1979, 10, 24), Day(3001, 6, 15)));
+        QFETCH(DateSerial, saved);
+        QFETCH(DateSerial, shown);
+        WindowHarness h(Record(Day(1979, 10, 24), saved));
         SettingsPage &p = h.settings();
+        const CalendarParts parts = PartsOf(shown);
+        QCOMPARE(Text(p.dateEntry->txtDate[1]), QString::number(parts.month));
+        QCOMPARE(Text(p.dateEntry->txtDate[2]), QString::number(parts.day));
         QCOMPARE(Text(p.dateEntry->txtDate[3]), QStringLiteral("3000"));
         QCOMPARE(p.dateEntry->vscDate[3]->Value(), 3000);
         QCOMPARE(h.state().DateParts[3], 3000);
-        QCOMPARE(h.state().CurrentDate, Day(3000, 6, 15));
-        QCOMPARE(h.state().DaysLived, int(Day(3000, 6, 15) - Day(1979, 10, 24)));
-        QCOMPARE(h.state().ActivePage, 3);
+        QCOMPARE(h.state().CurrentDate, shown);
+        const int days = int(shown - Day(1979, 10, 24));
+        QCOMPARE(h.state().DaysLived, days);
+        QCOMPARE(p.dateEntry->lblDays->text(), QStringLiteral("You have lived  %1 days").arg(days));
+        h.w().TabStrip1->setCurrentIndex(1);
+        QCOMPARE(h.graph().lblCycles[4]->text().isEmpty(), false);
+        QCOMPARE(h.chart.texts.back().text, LongDateText(shown));
+        QCOMPARE(h.state().ActivePage, 2);
     }
 
     void focusGoesToTheRedSlider()
