@@ -51,12 +51,13 @@ void PictureBox::paintEvent(QPaintEvent *)
 AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
+    SetBackColor(this, palette().color(QPalette::Button));  // the face colour, as its table says
 
     Picture2 = new PictureBox(AboutPicture(devicePixelRatioF()), this);
     Picture2->move(layout::Picture2.toPixels().topLeft());
 
     // The font goes on before the text, so the text is laid out once.
-    Text1 = new QPlainTextEdit(Picture2);
+    Text1 = new TextBox(Picture2);
     Text1->setFont(MakeFont(kTextFont));
     Text1->setPlainText(QStringLiteral("Text1"));
     Text1->setGeometry(layout::Text1.toPixels());
@@ -67,6 +68,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(QStringLiteral("About Ondrix"));
     SetBackColor(Text1, QColor(0, 255, 0));
     SetBackColor(Text1->viewport(), QColor(0, 255, 0));
@@ -81,6 +83,8 @@ void AboutPage::LoadAboutText(const std::filesystem::path &file)
     const std::string text = BreakLongLines(DecodeAboutText(ReadAboutFile(file)));
     Text1->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+QWidgetList AboutPage::FocusOrder() const { return {cmdWebsite, Text1}; }
 
 void AboutPage::cmdWebsite_Click()
 {

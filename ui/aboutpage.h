@@ -35,6 +35,9 @@ public:
     void LoadAboutText(const std::filesystem::path &file);
     void cmdWebsite_Click();
 
+    // The controls that Tab visits, in reading order.
+    QWidgetList FocusOrder() const;
+
     PictureBox *Picture2;
     QPlainTextEdit *Text1;
     QPushButton *cmdWebsite;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -15,6 +16,7 @@
 
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/chartprinting.h"
+#include "ui/controls.h"
 
 namespace ondrix {
 
@@ -24,6 +26,31 @@ ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) 
     // The single-line border takes one pixel on every side.
     surface_ = std::make_unique<RasterPlotSurface>(geometry.size() - QSize(2, 2), devicePixelRatioF(), font);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, so that its context menu opens from the keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event)
+{
+    // The Menu key and Shift+F10 open the context menu, at the chart's centre.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        contextMenuEvent(&menu);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChartView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 ChartView::~ChartView() = default;
@@ -119,6 +146,8 @@ void ChartView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawImage(QPoint(1, 1), surface_->Image());
+    if (hasFocus())
+        DrawFocusMark(painter, this, rect());  // over the border, so the picture stays whole
 }
 
 }  // namespace ondrix

@@ -1,6 +1,5 @@
 #include "ui/coloreditor.h"
 
-#include <QButtonGroup>
 #include <QPushButton>
 
 #include "ui/controls.h"
@@ -43,15 +42,14 @@ const QString kColorsHeading = QStringLiteral("Graph Colors") + QString(67, QLat
 ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), state_(state)
 {
     MakeHeading(kColorsHeading, layout::Label1Colors, picture);
-    colorGroup_ = new QButtonGroup(this);
-    colorGroup_->setExclusive(true);
+    // One slot is always selected, as in a group of option buttons; the selectors are kept so by
+    // SelectorToggled, not by a QButtonGroup, which lets Tab stop only at the selected one.
     for (int slot = 1; slot <= 6; ++slot) {
         auto *selector = Place(new QPushButton(kSlotNames[static_cast<std::size_t>(slot)], picture),
                                Twips{0, layout::kSelectorTop + (slot - 1) * layout::kSelectorStep,
                                      layout::kSelectorWidth, layout::kSelectorHeight});
         selector->setCheckable(true);
         selector->setAccessibleName(kSlotNames[static_cast<std::size_t>(slot)] + QStringLiteral(" colour"));
-        colorGroup_->addButton(selector, slot);
         optColor[static_cast<std::size_t>(slot)] = selector;
     }
     optColor[1]->setChecked(true);
@@ -73,10 +71,31 @@ ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), 
         connect(hsbColor[at], &ColorSlider::Change, this, [this, i] { hsbColor_Change(i); });
         connect(hsbColor[at], &ColorSlider::Scroll, this, [this, i] { hsbColor_Scroll(i); });
     }
-    connect(colorGroup_, &QButtonGroup::idClicked, this, &ColorEditor::optColor_Click);
+    // Whatever selects a slot (a click, Space, an assistive tool's toggle) loads it, once.
+    for (int slot = 1; slot <= 6; ++slot)
+        connect(optColor[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
+                [this, slot](bool checked) { SelectorToggled(slot, checked); });
 }
 
-int ColorEditor::SelectedSlot() const { return colorGroup_->checkedId(); }
+void ColorEditor::SelectorToggled(int slot, bool checked)
+{
+    if (checked) {
+        for (int other = 1; other <= 6; ++other)
+            if (other != slot)
+                optColor[static_cast<std::size_t>(other)]->setChecked(false);
+        optColor_Click(slot);
+    } else if (SelectedSlot() == 0) {
+        optColor[static_cast<std::size_t>(slot)]->setChecked(true);  // clicked again: stays selected
+    }
+}
+
+int ColorEditor::SelectedSlot() const
+{
+    for (int slot = 1; slot <= 6; ++slot)
+        if (optColor[static_cast<std::size_t>(slot)]->isChecked())
+            return slot;
+    return 0;
+}
 
 void ColorEditor::ShowSlotChannels(ColorRef color)
 {

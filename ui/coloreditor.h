@@ -6,7 +6,6 @@
 
 #include "core/appstate.h"
 
-class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -36,10 +35,10 @@ public:
 
 private:
     void ShowSlotChannels(ColorRef color);
-    int SelectedSlot() const;
+    void SelectorToggled(int slot, bool checked);
+    int SelectedSlot() const;  // 1..6
 
     AppState &state_;
-    QButtonGroup *colorGroup_;
 };
 
 }  // namespace ondrix

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace ondrix {
 
@@ -30,17 +31,31 @@ void SetTextColor(QWidget *widget, QColor color)
     widget->setPalette(palette);
 }
 
+void DrawFocusMark(QPainter &painter, const QWidget *widget, const QRect &area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 DateField::DateField(QWidget *parent) : QLineEdit(QStringLiteral(" "), parent)
 {
     setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
     SetBackColor(this, QColor(0xE0, 0xE0, 0xE0));
     setTextMargins(0, 0, 0, 0);
+    connect(this, &QLineEdit::textChanged, this, &DateField::Change);
 }
 
 void DateField::WriteText(const QString &text)
 {
-    setText(text);
-    emit Change();
+    if (text == this->text())
+        emit Change();  // the one case in which setting the text changes nothing
+    else
+        setText(text);
 }
 
 void DateField::focusInEvent(QFocusEvent *event)
@@ -63,6 +78,15 @@ SteppedScrollBar::SteppedScrollBar(Qt::Orientation orientation, const Steps &ste
         else
             emit Change();
     });
+}
+
+void SteppedScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusMark(painter, this, rect());
+    }
 }
 
 // Held negated, so the toolkit's upper arrow (which lowers a scroll bar) raises the value.
@@ -121,15 +145,33 @@ void ColorSlider::keyPressEvent(QKeyEvent *event)
         QScrollBar::keyPressEvent(event);
 }
 
-void WrappingButton::paintEvent(QPaintEvent *)
+ColorButton::ColorButton(const QString &text, QColor face, QWidget *parent)
+    : QPushButton(text, parent), face_(face)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, text());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColorButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool sunk = isDown() || isChecked();
+    const QBrush face(face_);
+    qDrawWinButton(&painter, rect(), palette(), sunk, &face);
+    // The caption moves with the face, one pixel down and right while it is pressed.
+    const QRect caption = rect().adjusted(3, 3, -3, -3).translated(sunk ? QPoint(1, 1) : QPoint());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus())
+        DrawFocusMark(painter, this, rect().adjusted(3, 3, -3, -3));
+}
+
+void TextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        DrawFocusMark(painter, this, viewport()->rect());
+    }
 }
 
 QSize RuleLabel::sizeHint() const

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -16,8 +17,14 @@ void SetBackColor(QWidget *widget, ColorRef color);
 void SetBackColor(QWidget *widget, QColor color);
 void SetTextColor(QWidget *widget, QColor color);
 
+// The mark of the keyboard focus on controls that the style leaves unmarked: a line in the
+// palette's highlight colour around area, as the style marks its own buttons.
+void DrawFocusMark(QPainter &painter, const QWidget *widget, const QRect &area);
+
 // A read-only date field. Writing its text from code runs its change handling at once,
-// nested, also when the text stays the same.
+// nested, also when the text stays the same; so does any other change of its text (an
+// assistive tool can write a read-only field), so that every text is validated.
+// Only a click gives it the focus: Tab passes it by, for its spin button is the way to change it.
 class DateField : public QLineEdit {
     Q_OBJECT
 public:
@@ -45,6 +52,9 @@ public:
 signals:
     void Change();
     void Scroll();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A small vertical spin button whose top is its highest value: the upper arrow adds one.
@@ -69,11 +79,26 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// A push button whose caption wraps onto several lines when the button is narrow.
-class WrappingButton : public QPushButton {
+// A push button whose face is its own colour, flat, with the classic raised edge that sinks while
+// it is pressed; the caption wraps onto several lines when the button is narrow.
+class ColorButton : public QPushButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    ColorButton(const QString &text, QColor face, QWidget *parent);
+    QColor Face() const { return face_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor face_;
+};
+
+// A text box that marks the keyboard focus, which it would otherwise show only by its caret.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -65,6 +65,18 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     aboutPage = Place(new AboutPage(this), layout::Frame3);
     Frame = {nullptr, settingsPage, graphPage, aboutPage};
 
+    // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
+    // the hidden pages' controls are passed by.
+    // The strip's own widget stands in the chain for its tab bar, where it was made, first of
+    // all; it would take the focus on the way round from Exit, before the page. The bar alone
+    // takes the focus.
+    TabStrip1->setFocusProxy(nullptr);
+    TabStrip1->setFocusPolicy(Qt::NoFocus);
+    const QWidgetList order = settingsPage->FocusOrder() + graphPage->FocusOrder() + aboutPage->FocusOrder()
+        + QWidgetList{TabStrip1->tabBar(), Command1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     // Connected after the tabs exist: building the strip raises no tab handling.
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);
     connect(TabStrip1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -131,7 +143,7 @@ void frmMain::ShowWindow()
         move(frame.topLeft());
     }
     show();
-    TabStrip1->setFocus(Qt::OtherFocusReason);
+    TabStrip1->tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::PlaceFrames()

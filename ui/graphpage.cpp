@@ -44,8 +44,7 @@ constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
 QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &where, const QString &accessible,
                             QWidget *parent)
 {
-    auto *button = Place(new QPushButton(text, parent), where);
-    SetBackColor(button, color);
+    auto *button = Place(new ColorButton(text, color, parent), where);
     button->setAccessibleName(accessible);
     return button;
 }
@@ -94,8 +93,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     cmdMonthForth = MakeStepButton(forth, kMonthRow, layout::cmdMonthForth, QStringLiteral("Month forth"), this);
     cmdYearBack = MakeStepButton(back, kYearRow, layout::cmdYearBack, QStringLiteral("Year back"), this);
     cmdYearForth = MakeStepButton(forth, kYearRow, layout::cmdYearForth, QStringLiteral("Year forth"), this);
-    cmdReset = Place(new WrappingButton(QStringLiteral("Current Date"), this), layout::cmdReset);
-    SetBackColor(cmdReset, kResetColor);
+    cmdReset = Place(new ColorButton(QStringLiteral("Current Date"), kResetColor, this), layout::cmdReset);
 
     connect(chkEmotional, &QCheckBox::clicked, this, &GraphPage::chkEmotional_Click);
     connect(chkPhysical, &QCheckBox::clicked, this, &GraphPage::chkPhysical_Click);
@@ -108,6 +106,12 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     connect(cmdYearBack, &QPushButton::clicked, this, &GraphPage::cmdYearBack_Click);
     connect(cmdYearForth, &QPushButton::clicked, this, &GraphPage::cmdYearForth_Click);
     connect(cmdReset, &QPushButton::clicked, this, &GraphPage::cmdReset_Click);
+}
+
+QWidgetList GraphPage::FocusOrder() const
+{
+    return {chkEmotional, chkPhysical, chkIntellectual, chkRulers, cmdDayBack, cmdDayForth, cmdMonthBack,
+            cmdMonthForth, cmdYearBack, cmdYearForth, cmdReset, picGraph};
 }
 
 ChartSwitches GraphPage::Switches() const

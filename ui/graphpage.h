@@ -27,6 +27,9 @@ public:
     void RefreshGraphPage();
     void DrawGraph();
 
+    // The controls that Tab visits, in reading order; the chart last.
+    QWidgetList FocusOrder() const;
+
     // Where the chart is drawn; tests may draw on a recording surface instead.
     void SetSurface(PlotSurface *surface) { surface_ = surface; }
 

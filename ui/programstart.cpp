@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "lifecycle/settingsfolder.h"
+#include "ui/accessiblespinbutton.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/workarounds/rawimage.h"
@@ -36,6 +37,7 @@ std::filesystem::path PathOf(const QString &folder)
 void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Ondrix"));
+    InstallAccessibleSpinButtons();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the

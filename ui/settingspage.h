@@ -15,6 +15,9 @@ class SettingsPage : public QFrame {
 public:
     SettingsPage(AppState &state, QWidget *parent);
 
+    // The controls that Tab visits, in reading order.
+    QWidgetList FocusOrder() const;
+
     QWidget *Picture3;
     DateEntry *dateEntry;
     ColorEditor *colorEditor;

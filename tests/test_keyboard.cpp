@@ -1,0 +1,301 @@
+// The window by keyboard alone and through an assistive tool's eyes, on real widgets.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleValueInterface>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "ui/aboutpage.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
+{
+    return {birth, current, colors};
+}
+
+DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
+
+// Where the focus goes on each press of the key, until it comes back to where it started.
+QWidgetList Walk(QWidget *start, Qt::KeyboardModifiers modifiers)
+{
+    QWidgetList visited;
+    start->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QWidget *now = QApplication::focusWidget();
+        if (now == start)
+            break;
+        visited << now;
+    }
+    return visited;
+}
+
+QString Names(const QWidgetList &widgets)
+{
+    QStringList names;
+    for (QWidget *w : widgets)
+        names << (w ? w->metaObject()->className() + QStringLiteral(":") + w->accessibleName() : QStringLiteral("none"));
+    return names.join(QStringLiteral(", "));
+}
+
+QColor PaintedAt(QWidget *widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::SetUpTestApplication(); }
+
+    void tabVisitsEveryControlOfThePageThenTheStripAndExit_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Settings") << 0;
+        QTest::newRow("Graph") << 1;
+        QTest::newRow("About") << 2;
+    }
+
+    void tabVisitsEveryControlOfThePageThenTheStripAndExit()
+    {
+        QFETCH(int, page);
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        h.w().TabStrip1->setCurrentIndex(page);
+        QTabBar *strip = h.w().TabStrip1->tabBar();
+
+        QWidgetList controls;
+        if (page == 0)
+            controls = h.w().settingsPage->FocusOrder();
+        else if (page == 1)
+            controls = h.w().graphPage->FocusOrder();
+        else
+            controls = h.w().aboutPage->FocusOrder();
+        const QWidgetList expected = QWidgetList{h.w().Command1} + controls;
+
+        const QWidgetList forward = Walk(strip, Qt::NoModifier);
+        QVERIFY2(forward == expected, qPrintable(Names(forward)));
+        QWidgetList backward = Walk(strip, Qt::ShiftModifier);
+        std::reverse(backward.begin(), backward.end());
+        QVERIFY2(backward == expected, qPrintable(Names(backward)));
+
+        // What the page's list names is what the page has: every control a mouse can work.
+        for (QWidget *control : controls)
+            QVERIFY2(control->isVisible() && control->focusPolicy() & Qt::TabFocus, qPrintable(Names({control})));
+        if (page == 0) {
+            QCOMPARE(controls.size(), 16);
+            QCOMPARE(controls.front(), h.settings().dateEntry->vscBirthdate[1]);
+            QCOMPARE(controls.back(), h.settings().colorEditor->hsbColor[3]);
+        } else if (page == 1) {
+            QCOMPARE(controls.size(), 12);
+            QCOMPARE(controls.back(), h.graph().picGraph);
+        }
+    }
+
+    void aClickedDateFieldStillHandsTheFocusToRed()
+    {
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        h.w().TabStrip1->setCurrentIndex(0);
+        QTest::mouseClick(h.settings().dateEntry->txtBirthdate[2], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
+        QVERIFY(!(h.settings().dateEntry->txtDate[1]->focusPolicy() & Qt::TabFocus));
+    }
+
+    void theChartsMenuOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void theChartsMenuOpensFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        h.w().TabStrip1->setCurrentIndex(1);
+        h.graph().picGraph->setFocus(Qt::TabFocusReason);
+        QStringList actions;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    actions << action->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(h.graph().picGraph, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(actions.contains(QStringLiteral("Copy Chart")));
+        QVERIFY(actions.contains(QStringLiteral("Print…")));
+    }
+
+    // An assistive tool's "Toggle" checks a selector without a click; the editor must load it
+    // all the same, or the sliders would write the shown slot's colour into it.
+    void aSelectorCheckedWithoutAClickLoadsItsSlot_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("assistive toggle") << "toggle";
+        QTest::newRow("Space on a selector reached by Tab") << "space";
+    }
+
+    void aSelectorCheckedWithoutAClickLoadsItsSlot()
+    {
+        QFETCH(QString, how);
+        ColorSlots colors = kDefaultColors;
+        colors[kBackground] = 0x123456;
+        colors[kAxes] = 0xFFFFFF;
+        WindowHarness h(Record(Day(1979, 10, 24), kToday, colors));
+        QApplication::setActiveWindow(&h.w());
+        h.w().TabStrip1->setCurrentIndex(0);
+        ColorEditor &editor = *h.settings().colorEditor;
+        if (how == "toggle") {
+            QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(editor.optColor[kAxes]);
+            QVERIFY(selector && selector->actionInterface());
+            selector->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            editor.optColor[kBackground]->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), editor.optColor[kAxes]);
+            QTest::keyClick(editor.optColor[kAxes], Qt::Key_Space);
+        }
+        QVERIFY(editor.optColor[kAxes]->isChecked());
+        QVERIFY(!editor.optColor[kBackground]->isChecked());
+        QCOMPARE(editor.lblColor[1]->text(), QStringLiteral("255"));
+        QCOMPARE(editor.hsbColor[3]->value(), 255);
+
+        QTest::keyClick(editor.hsbColor[1], Qt::Key_Left);
+        QCOMPARE(h.state().Colors[kAxes], 0xFFFFFE);
+        QCOMPARE(h.state().Colors[kBackground], 0x123456);
+    }
+
+    void spinButtonsReadAsTheDateTheyShow()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), kToday));
+        const DateEntry &dates = *h.settings().dateEntry;
+        const struct {
+            SpinButton *spin;
+            int value, minimum, maximum;
+        } rows[] = {
+            {dates.vscBirthdate[1], 10, 1, 12},    {dates.vscBirthdate[2], 24, 1, 31},
+            {dates.vscBirthdate[3], 1979, 0, 3000}, {dates.vscDate[1], 12, 1, 12},
+            {dates.vscDate[2], 12, 1, 31},          {dates.vscDate[3], 2026, 0, 3000},
+        };
+        for (const auto &row : rows) {
+            QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(row.spin);
+            QVERIFY(spin && spin->valueInterface());
+            QCOMPARE(spin->valueInterface()->currentValue().toInt(), row.value);
+            QCOMPARE(spin->valueInterface()->minimumValue().toInt(), row.minimum);
+            QCOMPARE(spin->valueInterface()->maximumValue().toInt(), row.maximum);
+            QCOMPARE(spin->text(QAccessible::Value), QString::number(row.value));
+            QCOMPARE(spin->text(QAccessible::Name), row.spin->accessibleName());
+        }
+        // Set through the tool, the value runs the spin button's change handling as an arrow does.
+        QAccessible::queryAccessibleInterface(dates.vscBirthdate[2])->valueInterface()->setCurrentValue(25);
+        QCOMPARE(Text(dates.txtBirthdate[2]), QStringLiteral("25"));
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
+    }
+
+    // An assistive tool can write a read-only field's text; the field's change handling then
+    // validates it like any other text.
+    void aFieldWrittenFromOutsideIsValidated_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters") << QStringLiteral("9abc") << QStringLiteral("10");
+        QTest::newRow("a hundred thousand nines") << QString(100000, QLatin1Char('9')) << QStringLiteral("10");
+        QTest::newRow("month 13") << QStringLiteral("13") << QStringLiteral("10");
+        QTest::newRow("a sound month") << QStringLiteral("11") << QStringLiteral("11");
+    }
+
+    void aFieldWrittenFromOutsideIsValidated()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, kept);
+        WindowHarness h(Record(Day(1979, 10, 24), kToday));
+        const DateEntry &dates = *h.settings().dateEntry;
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(dates.txtBirthdate[1]);
+        QVERIFY(field && field->editableTextInterface());
+        field->editableTextInterface()->replaceText(0, Text(dates.txtBirthdate[1]).size(), written);
+        QCOMPARE(Text(dates.txtBirthdate[1]), kept);
+        QCOMPARE(dates.vscBirthdate[1]->Value(), kept.toInt());
+        QCOMPARE(h.state().BirthParts[1], kept.toInt());
+        QCOMPARE(h.state().BirthDate, Day(1979, kept.toInt(), 24));
+        QCOMPARE(dates.lblDays->text(),
+                 QStringLiteral("You have lived  %1 days").arg(int(kToday - Day(1979, kept.toInt(), 24))));
+    }
+
+    void buttonFacesAreTheirTableColours()
+    {
+        WindowHarness h;
+        h.w().TabStrip1->setCurrentIndex(1);
+        GraphPage &g = h.graph();
+        const struct {
+            QPushButton *button;
+            QColor face;
+        } rows[] = {
+            {g.cmdDayBack, QColor(192, 192, 255)},   {g.cmdDayForth, QColor(192, 192, 255)},
+            {g.cmdMonthBack, QColor(255, 224, 192)}, {g.cmdMonthForth, QColor(255, 224, 192)},
+            {g.cmdYearBack, QColor(255, 192, 255)},  {g.cmdYearForth, QColor(255, 192, 255)},
+            {g.cmdReset, QColor(192, 192, 0)},
+        };
+        for (const auto &row : rows) {
+            // Inside the edge, clear of the caption: the face itself.
+            QCOMPARE(PaintedAt(row.button, QPoint(4, 4)), row.face);
+            QCOMPARE(PaintedAt(row.button, QPoint(row.button->width() - 5, row.button->height() - 5)), row.face);
+        }
+        // Pressed, the face keeps its colour and the edge sinks: the top-left line darkens.
+        const QColor raisedEdge = PaintedAt(g.cmdMonthBack, QPoint(1, 1));
+        g.cmdMonthBack->setDown(true);
+        QCOMPARE(PaintedAt(g.cmdMonthBack, QPoint(6, 6)), QColor(255, 224, 192));
+        QVERIFY(PaintedAt(g.cmdMonthBack, QPoint(1, 1)).lightness() < raisedEdge.lightness());
+        g.cmdMonthBack->setDown(false);
+
+        // The Settings and About frames show the face colour, not the tab pane's.
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        h.w().TabStrip1->setCurrentIndex(0);
+        QCOMPARE(PaintedAt(h.w().settingsPage, QPoint(4, h.w().settingsPage->height() - 4)), face);
+        h.w().TabStrip1->setCurrentIndex(2);
+        QCOMPARE(PaintedAt(h.w().aboutPage, QPoint(h.w().aboutPage->width() - 3, h.w().aboutPage->height() - 3)), face);
+    }
+
+    void controlsWithTheFocusShowIt()
+    {
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        const QColor mark = QApplication::palette().color(QPalette::Highlight);
+        h.w().TabStrip1->setCurrentIndex(0);
+        const QWidgetList marked{h.settings().colorEditor->hsbColor[1], h.settings().dateEntry->vscBirthdate[3]};
+        for (QWidget *control : marked) {
+            QVERIFY(PaintedAt(control, QPoint(0, control->height() / 2)) != mark);
+            control->setFocus(Qt::TabFocusReason);
+            QCOMPARE(PaintedAt(control, QPoint(0, control->height() / 2)), mark);
+        }
+        h.w().TabStrip1->setCurrentIndex(1);
+        QWidget *chart = h.graph().picGraph;
+        QCOMPARE(PaintedAt(chart, QPoint(0, 50)), QColor(Qt::black));
+        chart->setFocus(Qt::TabFocusReason);
+        QCOMPARE(PaintedAt(chart, QPoint(0, 50)), mark);
+        h.graph().cmdYearForth->setFocus(Qt::TabFocusReason);
+        QCOMPARE(PaintedAt(h.graph().cmdYearForth, QPoint(3, h.graph().cmdYearForth->height() / 2)), mark);
+        h.w().TabStrip1->setCurrentIndex(2);
+        QWidget *text = h.w().aboutPage->Text1;
+        text->setFocus(Qt::TabFocusReason);
+        QCOMPARE(PaintedAt(text, QPoint(0, text->height() / 2)), mark);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
