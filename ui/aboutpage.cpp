@@ -42,6 +42,12 @@ PictureBox::PictureBox(QImage picture, QWidget *parent) : QWidget(parent), pictu
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PictureBox::SetPicture(QImage picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -83,6 +89,8 @@ void AboutPage::LoadAboutText(const std::filesystem::path &file)
     const std::string text = BreakLongLines(DecodeAboutText(ReadAboutFile(file)));
     Text1->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+void AboutPage::UsePixelRatio(qreal devicePixelRatio) { Picture2->SetPicture(AboutPicture(devicePixelRatio)); }
 
 QWidgetList AboutPage::FocusOrder() const { return {cmdWebsite, Text1}; }
 

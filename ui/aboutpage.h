@@ -18,6 +18,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     PictureBox(QImage picture, QWidget *parent);
+    void SetPicture(QImage picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,6 +35,9 @@ public:
     // Reads the file into the text box; a missing or unreadable file leaves it empty.
     void LoadAboutText(const std::filesystem::path &file);
     void cmdWebsite_Click();
+
+    // The picture again, for a screen of another pixel ratio.
+    void UsePixelRatio(qreal devicePixelRatio);
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;

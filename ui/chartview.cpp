@@ -20,14 +20,14 @@
 
 namespace ondrix {
 
-ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) : QWidget(parent)
+ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) : QWidget(parent), font_(font)
 {
     setGeometry(geometry);
-    // The single-line border takes one pixel on every side.
-    surface_ = std::make_unique<RasterPlotSurface>(geometry.size() - QSize(2, 2), devicePixelRatioF(), font);
+    UsePixelRatio(devicePixelRatioF());
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached by Tab, so that its context menu opens from the keyboard too.
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Biorhythm chart"));
 }
 
 void ChartView::keyPressEvent(QKeyEvent *event)
@@ -54,6 +54,12 @@ void ChartView::focusOutEvent(QFocusEvent *event)
 }
 
 ChartView::~ChartView() = default;
+
+void ChartView::UsePixelRatio(qreal devicePixelRatio)
+{
+    // The single-line border takes one pixel on every side.
+    surface_ = std::make_unique<RasterPlotSurface>(size() - QSize(2, 2), devicePixelRatio, font_);
+}
 
 QImage ChartView::ChartImage() { return surface_->Image(); }
 

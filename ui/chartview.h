@@ -20,6 +20,8 @@ public:
     ChartView(const QRect &geometry, const QFont &font, QWidget *parent);
     ~ChartView() override;
     RasterPlotSurface &Surface() { return *surface_; }
+    // A new, blank surface at the ratio; what was drawn must be drawn again.
+    void UsePixelRatio(qreal devicePixelRatio);
 
     QImage ChartImage();
     void CopyChart();
@@ -46,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<RasterPlotSurface> surface_;
+    QFont font_;
     QStringList legend_;
     DateSerial chartDate_ = 0;
 };

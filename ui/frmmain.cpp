@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "storage/abouttext.h"
 #include "ui/aboutpage.h"
@@ -144,6 +145,19 @@ void frmMain::ShowWindow()
     }
     show();
     TabStrip1->tabBar()->setFocus(Qt::OtherFocusReason);
+    // The pictures are made for one pixel ratio; a screen of another one makes them anew.
+    pixelRatio_ = devicePixelRatioF();
+    connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::PixelRatioMayHaveChanged);
+}
+
+void frmMain::PixelRatioMayHaveChanged()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == pixelRatio_)
+        return;
+    pixelRatio_ = ratio;
+    graphPage->UsePixelRatio(ratio);
+    aboutPage->UsePixelRatio(ratio);
 }
 
 void frmMain::PlaceFrames()

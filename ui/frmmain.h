@@ -49,6 +49,8 @@ protected:
 
 private:
     // Start-up steps the window supplies.
+    void PixelRatioMayHaveChanged();
+
     void FillDateFields(DateGroup group, int month, int day, int year) override;
     void ShowWindow() override;
     void PlaceFrames() override;
@@ -61,6 +63,7 @@ private:
     std::filesystem::path settingsFolder_;
     std::filesystem::path programFolder_;
     bool unloaded_ = false;
+    qreal pixelRatio_ = 0;  // of the chart and the About picture
 };
 
 }  // namespace ondrix

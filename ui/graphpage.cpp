@@ -123,14 +123,28 @@ ChartSwitches GraphPage::Switches() const
 void GraphPage::DrawGraph()
 {
     const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches(), names_);
+    drawn_ = true;
     QStringList rows;
     for (std::size_t i = 0; i < legend.size(); ++i) {
         rows.append(QString::fromStdString(legend[i]));
         lblCycles[4 + i]->setText(rows.back());
     }
     picGraph->SetPrintedLegend(rows);
+    // A screen reader hears what the legend shows for the chart's date.
+    picGraph->setAccessibleDescription(QString::fromStdString(LongDateText(state_.CurrentDate, names_)) + QStringLiteral(":")
+                                       + rows.join(QLatin1Char(';')));
     picGraph->SetChartDate(state_.CurrentDate);
     picGraph->update();
+}
+
+void GraphPage::UsePixelRatio(qreal devicePixelRatio)
+{
+    const bool onPicture = surface_ == &picGraph->Surface();
+    picGraph->UsePixelRatio(devicePixelRatio);
+    if (onPicture)
+        surface_ = &picGraph->Surface();
+    if (drawn_)
+        DrawGraph();
 }
 
 void GraphPage::RefreshGraphPage()

@@ -27,6 +27,9 @@ public:
     void RefreshGraphPage();
     void DrawGraph();
 
+    // The chart made again for a screen of another pixel ratio, drawn again if it was drawn.
+    void UsePixelRatio(qreal devicePixelRatio);
+
     // The controls that Tab visits, in reading order; the chart last.
     QWidgetList FocusOrder() const;
 
@@ -61,6 +64,7 @@ private:
     std::function<QString()> currentDateFieldsText_;
     DateNames names_;
     PlotSurface *surface_;
+    bool drawn_ = false;
 };
 
 }  // namespace ondrix

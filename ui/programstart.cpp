@@ -37,6 +37,8 @@ std::filesystem::path PathOf(const QString &folder)
 void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Ondrix"));
+    // Wayland compositors know a window's icon and name only by its desktop entry's id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
     InstallAccessibleSpinButtons();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutions();
