@@ -27,7 +27,7 @@ ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) 
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached by Tab, so that its context menu opens from the keyboard too.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Biorhythm chart"));
+    setAccessibleName(tr("Biorhythm chart"));
 }
 
 void ChartView::keyPressEvent(QKeyEvent *event)
@@ -84,7 +84,7 @@ bool ChartView::SaveChart(const QString &file, QString *error)
     QBuffer encoded(&png);
     if (!encoded.open(QIODevice::WriteOnly) || !ChartImage().save(&encoded, "PNG")) {
         if (error)
-            *error = QStringLiteral("The picture could not be made.");
+            *error = tr("The picture could not be made.");
         return false;
     }
     QSaveFile out(file);
@@ -92,7 +92,7 @@ bool ChartView::SaveChart(const QString &file, QString *error)
         && out.size() == png.size() && out.commit();
     if (!saved) {
         if (error)
-            *error = out.error() != QFileDevice::NoError ? out.errorString() : QStringLiteral("Only part of it could be written; the disk may be full.");
+            *error = out.error() != QFileDevice::NoError ? out.errorString() : tr("Only part of it could be written; the disk may be full.");
         out.cancelWriting();
     }
     return saved;
@@ -106,9 +106,9 @@ QString ChartView::SaveFolder()
 
 void ChartView::SaveChartAs()
 {
-    const QString title = QStringLiteral("Save Chart As");
+    const QString title = tr("Save Chart As");
     QFileDialog dialog(this, title, QDir(SaveFolder()).filePath(ProposedFileName()),
-                       QStringLiteral("PNG images (*.png)"));
+                       tr("PNG images (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -120,7 +120,7 @@ void ChartView::SaveChartAs()
         file += QStringLiteral(".png");
         if (QFileInfo::exists(file)
             && QMessageBox::question(this, title,
-                                     QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     tr("%1 already exists.\nDo you want to replace it?")
                                          .arg(QFileInfo(file).fileName()))
                 != QMessageBox::Yes)
             return;
@@ -128,7 +128,7 @@ void ChartView::SaveChartAs()
     QString error;
     if (!SaveChart(file, &error))
         QMessageBox::warning(this, title,
-                             QStringLiteral("The chart could not be saved as %1.\n\n%2")
+                             tr("The chart could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
 }
 
@@ -140,9 +140,9 @@ void ChartView::PrintChart()
 void ChartView::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Copy Chart"), this, &ChartView::CopyChart);
-    menu.addAction(QStringLiteral("Save Chart As…"), this, &ChartView::SaveChartAs);
-    menu.addAction(QStringLiteral("Print…"), this, &ChartView::PrintChart);
+    menu.addAction(tr("Copy Chart"), this, &ChartView::CopyChart);
+    menu.addAction(tr("Save Chart As…"), this, &ChartView::SaveChartAs);
+    menu.addAction(tr("Print…"), this, &ChartView::PrintChart);
     menu.exec(event->globalPos());
 }
 

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "lifecycle/settingsfolder.h"
@@ -32,6 +35,21 @@ std::filesystem::path PathOf(const QString &folder)
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }
 
+// What the program adds to the window (the chart's menu, its dialogs and messages) in the user's
+// language, with the toolkit's own texts (file and print dialogs, standard buttons); the texts of
+// the window's own tables stay as they are in every language. English where there is none.
+void InstallTranslations(QApplication &app)
+{
+    const QLocale locale;
+    auto *toolkit = new QTranslator(&app);
+    if (toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit);
+    auto *own = new QTranslator(&app);
+    if (own->load(locale, QStringLiteral("ondrix"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own);
+}
+
 }  // namespace
 
 void SetUpApplication(QApplication &app)
@@ -40,6 +58,7 @@ void SetUpApplication(QApplication &app)
     // Wayland compositors know a window's icon and name only by its desktop entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
     InstallAccessibleSpinButtons();
+    InstallTranslations(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the

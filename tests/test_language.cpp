@@ -1,0 +1,86 @@
+// The user's language for what the program adds: the chart's menu and Qt's own texts follow the
+// system's language, German and French at least; the window's own texts never change. Run under
+// several languages by CTest; an unknown one falls back to English.
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+struct Expected {
+    QString copyChart, print, yes;
+};
+
+Expected ForSystemLanguage()
+{
+    switch (QLocale().language()) {
+    case QLocale::German:
+        return {QStringLiteral("Diagramm kopieren"), QStringLiteral("Drucken…"), QStringLiteral("&Ja")};
+    case QLocale::French:
+        return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui")};
+    default:
+        return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes")};
+    }
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        testing::SetUpTestApplication();
+        qInfo() << "system language:" << QLocale::languageToString(QLocale().language());
+    }
+
+    void theChartsMenuSpeaksTheUsersLanguage()
+    {
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        h.w().TabStrip1->setCurrentIndex(1);
+        QStringList actions;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    actions << action->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(h.graph().picGraph, Qt::Key_Menu);
+        const Expected expected = ForSystemLanguage();
+        QCOMPARE(actions.value(0), expected.copyChart);
+        QCOMPARE(actions.value(2), expected.print);
+    }
+
+    void theToolkitsOwnTextsToo()
+    {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), ForSystemLanguage().yes);
+    }
+
+    void theWindowsOwnTextsStayAsTheyAre()
+    {
+        WindowHarness h;
+        QTabBar *tabs = h.w().TabStrip1->tabBar();
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Settings"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Graph"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("About Ondrix"));
+        QCOMPARE(h.w().Command1->text(), QStringLiteral("Exit"));
+        QCOMPARE(h.graph().cmdReset->text(), QStringLiteral("Current Date"));
+        QCOMPARE(h.w().windowTitle(), QStringLiteral("Ondrix "));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "test_language.moc"
