@@ -142,6 +142,20 @@ private slots:
         QVERIFY(actions.contains(QStringLiteral("Print…")));
     }
 
+    void theChartReadsAsItsDateAndLegend()
+    {
+        WindowHarness h;
+        h.w().TabStrip1->setCurrentIndex(1);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(h.graph().picGraph);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
+        const QString description = chart->text(QAccessible::Description);
+        QVERIFY(description.startsWith(QString::fromStdString(LongDateText(kToday))));
+        for (int row = 4; row <= 7; ++row)
+            QVERIFY2(description.contains(h.graph().lblCycles[static_cast<std::size_t>(row)]->text()), qPrintable(description));
+        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
+        QVERIFY(chart->text(QAccessible::Description).startsWith(QString::fromStdString(LongDateText(kToday + 1))));
+    }
+
     // An assistive tool's "Toggle" checks a selector without a click; the editor must load it
     // all the same, or the sliders would write the shown slot's colour into it.
     void aSelectorCheckedWithoutAClickLoadsItsSlot_data()
