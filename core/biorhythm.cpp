@@ -28,16 +28,26 @@ double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle)
     return 100.0 * CycleSine(dayNumber, cycle);
 }
 
-std::string PercentText(double percent)
+bool IsCrucialPercent(double percent)
 {
     // A tiny negative value rounds to a plain 0 here, so the emotional position -14
-    // shows the crucial-day mark like position 14.
+    // is crucial like position 14.
+    return std::lround(percent) == 0;
+}
+
+bool IsCrucialDay(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    return IsCrucialPercent(CyclePercent(dayNumber, cycle));
+}
+
+std::string PercentText(double percent)
+{
+    if (IsCrucialPercent(percent))
+        return " Crucial Day";
     const long rounded = std::lround(percent);
     std::string digits = std::to_string(rounded < 0 ? -rounded : rounded);
     if (digits.size() < 2)
         digits.insert(0, 1, '0');
-    if (rounded == 0)
-        return " Crucial Day";
     return (rounded < 0 ? "-" : "") + digits + "%";
 }
 

@@ -46,6 +46,11 @@ double ChartY(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 // 100 x the sine, unrounded.
 double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 
+// A percentage that rounds to zero: the legend shows " Crucial Day" for it. The legend and the
+// exported crucial days both ask here, so that they can never disagree.
+bool IsCrucialPercent(double percent);
+bool IsCrucialDay(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
 // "07%", "-63%", "100%"; a percentage that rounds to zero is " Crucial Day".
 std::string PercentText(double percent);
 

@@ -106,3 +106,17 @@ TEST(Biorhythm, DayNumber)
     EXPECT_EQ(DayNumber(29152, 29152 + 10000), 10000);
     EXPECT_EQ(DayNumber(29152, 29151), -1);
 }
+
+// The legend's " Crucial Day" and the exported crucial days come from one decision; over long
+// runs of days, both ends of the calendar among them, they agree.
+TEST(Biorhythm, CrucialDaysAreWhatTheLegendShows)
+{
+    const std::int32_t span = static_cast<std::int32_t>(kLastDate - kFirstDate);
+    for (const auto &[first, last] : {std::pair{0, 40000}, std::pair{-40000, 0}, std::pair{span - 40000, span},
+                                     std::pair{-span, -span + 40000}}) {
+        for (std::int32_t d = first; d <= last; ++d) {
+            for (const auto &cycle : kCycles)
+                ASSERT_EQ(IsCrucialDay(d, cycle), LegendText(d, cycle).ends_with(" Crucial Day")) << cycle.Name << ' ' << d;
+        }
+    }
+}

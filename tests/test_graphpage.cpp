@@ -1,6 +1,9 @@
 // The Graph page's switches, steps and "Current Date" on the real window.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QLabel>
 #include <QPushButton>
@@ -219,6 +222,64 @@ private slots:
         std::filesystem::create_directory(home.path() / "Pictures");
         QCOMPARE(ChartView::SaveFolder(), homePath + QStringLiteral("/Pictures"));
         qputenv("HOME", oldHome);
+    }
+
+    // Export Crucial Days… asks how many months (12 at first, then the last choice) and where;
+    // a cancelled dialog writes nothing, a target that cannot be written says so.
+    void crucialDaysAreExportedFromTheChartsDate()
+    {
+        WindowHarness h;
+        h.w().TabStrip1->setCurrentIndex(1);
+        ChartView *view = h.graph().picGraph;
+        const auto target = h.folder.path() / "crucial-days.ics";
+        const QString targetName = QString::fromStdString(target.string());
+        QStringList answers;  // what each dialog met was asked, and how it was answered
+        int offeredMonths = 0;
+        const auto answer = [&](int months, const QString &file, bool cancel) {
+            QTimer::singleShot(0, [&, months, file, cancel] {
+                auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                QVERIFY(input);
+                offeredMonths = input->intValue();
+                if (cancel) {
+                    input->reject();
+                    return;
+                }
+                input->setIntValue(months);
+                QTimer::singleShot(0, [&, file] {
+                    if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                        answers << QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                        dialog->selectFile(file);
+                        QTimer::singleShot(0, [&] {
+                            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                                answers << QStringLiteral("warning");
+                                box->close();
+                            }
+                        });
+                        QMetaObject::invokeMethod(dialog, "accept");
+                    }
+                });
+                input->accept();
+            });
+        };
+
+        answer(0, QString(), true);
+        view->ExportCrucialDays();
+        QCOMPARE(offeredMonths, 12);
+        QVERIFY(!std::filesystem::exists(target));
+
+        answer(2, targetName, false);
+        view->ExportCrucialDays();
+        QCOMPARE(answers.value(0), QStringLiteral("crucial-days.ics"));
+        std::ifstream in(target, std::ios::binary);
+        const std::string calendar{std::istreambuf_iterator<char>(in), {}};
+        QVERIFY(calendar.starts_with("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(calendar.find("DTSTART;VALUE=DATE:202612") != std::string::npos);  // from the chart's date
+        QVERIFY(calendar.find("DTSTART;VALUE=DATE:202703") == std::string::npos);  // two months only
+
+        answer(3, QString::fromStdString((h.folder.path() / "gone" / "x.ics").string()), false);
+        view->ExportCrucialDays();
+        QCOMPARE(offeredMonths, 2);
+        QCOMPARE(answers.value(2), QStringLiteral("warning"));
     }
 
     // Print… asks for a printer first; closing that dialog prints nothing.

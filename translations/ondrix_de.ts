@@ -49,5 +49,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Print…</source>
         <translation>Drucken…</translation>
     </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Kritische Tage exportieren</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months, from %1?</source>
+        <translation>Kritische Tage für wie viele Monate, ab %1?</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>The crucial days could not be saved as %1.
+
+%2</source>
+        <translation>Die kritischen Tage konnten nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days…</source>
+        <translation>Kritische Tage exportieren…</translation>
+    </message>
 </context>
 </TS>

@@ -49,5 +49,29 @@ Voulez-vous le remplacer ?</translation>
         <source>Print…</source>
         <translation>Imprimer…</translation>
     </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Exporter les jours critiques</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months, from %1?</source>
+        <translation>Jours critiques sur combien de mois, à partir du %1 ?</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>The crucial days could not be saved as %1.
+
+%2</source>
+        <translation>Les jours critiques n’ont pas pu être enregistrés sous %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days…</source>
+        <translation>Exporter les jours critiques…</translation>
+    </message>
 </context>
 </TS>

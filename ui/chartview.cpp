@@ -4,9 +4,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "storage/crucialcalendar.h"
 #include "ui/chart/rasterplotsurface.h"
 #include "ui/chartprinting.h"
 #include "ui/controls.h"
@@ -132,6 +135,34 @@ void ChartView::SaveChartAs()
                                  .arg(QDir::toNativeSeparators(file), error));
 }
 
+void ChartView::ExportCrucialDays()
+{
+    const QString title = tr("Export Crucial Days");
+    bool accepted = false;
+    const int months = QInputDialog::getInt(
+        this, title,
+        tr("Crucial days for how many months, from %1?").arg(QString::fromStdString(LongDateText(chartDate_))),
+        monthsAhead_, 1, 60, 1, &accepted);
+    if (!accepted)
+        return;
+    monthsAhead_ = months;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    QFileDialog dialog(this, title, QDir(folder).filePath(QString::fromLatin1(kCrucialCalendarName)),
+                       tr("iCalendar files (*.ics)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ics"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    std::string error;
+    const std::string calendar = CrucialDaysCalendar(birthDate_, chartDate_, months, CalendarStampNow());
+    if (!WriteFileWhole(std::filesystem::path(QFile::encodeName(file).toStdString()), calendar, &error))
+        QMessageBox::warning(this, title,
+                             tr("The crucial days could not be saved as %1.\n\n%2")
+                                 .arg(QDir::toNativeSeparators(file), QString::fromStdString(error)));
+}
+
 void ChartView::PrintChart()
 {
     ondrix::PrintChart(this, ChartImage(), legend_);
@@ -143,6 +174,7 @@ void ChartView::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(tr("Copy Chart"), this, &ChartView::CopyChart);
     menu.addAction(tr("Save Chart As…"), this, &ChartView::SaveChartAs);
     menu.addAction(tr("Print…"), this, &ChartView::PrintChart);
+    menu.addAction(tr("Export Crucial Days…"), this, &ChartView::ExportCrucialDays);
     menu.exec(event->globalPos());
 }
 

@@ -33,6 +33,10 @@ public:
     // The text printed under the chart, the legend's rows.
     void SetPrintedLegend(QStringList rows) { legend_ = std::move(rows); }
     void SetChartDate(DateSerial date) { chartDate_ = date; }
+    void SetBirthDate(DateSerial date) { birthDate_ = date; }
+    // Asks how many months ahead and where, then writes the crucial days from the chart's date
+    // as an iCalendar file; a failure says why and leaves any existing file as it was.
+    void ExportCrucialDays();
     QString ProposedFileName() const;
     // False, with the reason in error, when the file could not be written whole; an existing
     // file is then left as it was.
@@ -51,6 +55,8 @@ private:
     QFont font_;
     QStringList legend_;
     DateSerial chartDate_ = 0;
+    DateSerial birthDate_ = 0;
+    int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };
 
 }  // namespace ondrix

@@ -134,6 +134,7 @@ void GraphPage::DrawGraph()
     picGraph->setAccessibleDescription(QString::fromStdString(LongDateText(state_.CurrentDate, names_)) + QStringLiteral(":")
                                        + rows.join(QLatin1Char(';')));
     picGraph->SetChartDate(state_.CurrentDate);
+    picGraph->SetBirthDate(state_.BirthDate);
     picGraph->update();
 }
 

@@ -1,0 +1,38 @@
+// The crucial days ahead as an iCalendar file (RFC 5545), for the user's own calendar.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/dates.h"
+
+namespace ondrix {
+
+inline constexpr const char *kCrucialCalendarName = "crucial-days.ics";
+
+// One all-day event for each day from firstDay on, for months months, on which at least one
+// cycle is crucial; it stops at the calendar's last day. The same day for the same birth date
+// always has the same UID, so that a calendar importing the file again updates the events.
+// stamp is the moment of the export in UTC, as "YYYYMMDDTHHMMSSZ".
+std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp);
+
+// The summary of a day's event: "Crucial day: Physical, Intellectual"; empty when no cycle is
+// crucial that day.
+std::string CrucialDaySummary(std::int32_t dayNumber);
+
+// TEXT escaped as RFC 5545 says: backslash, semicolon, comma and line breaks.
+std::string EscapeCalendarText(std::string_view text);
+
+// One content line, ending in CRLF, folded so that no line is longer than 75 octets; a fold never
+// splits a UTF-8 character.
+std::string FoldCalendarLine(std::string_view line);
+
+// The current moment in UTC, as iCalendar writes it.
+std::string CalendarStampNow();
+
+// Writes bytes to a file beside the target and renames it over the target, so that an existing
+// file is never left half-written; false, with the reason in error, on any failure.
+bool WriteFileWhole(const std::filesystem::path &file, std::string_view bytes, std::string *error);
+
+}  // namespace ondrix
