@@ -18,7 +18,7 @@
 #include "core/biorhythm.h"
 #include "median.h"
 #include "ui/chart/drawgraph.h"
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "ui/programstart.h"
 #include "ui/fonts.h"
 
@@ -40,7 +40,7 @@ AppState ChartState()
 
 void BM_DrawGraph(benchmark::State &run)
 {
-    RasterPlotSurface surface(kChartSize, 1.0, MakeFont(kChartFont));
+    PainterPlotSurface surface(kChartSize, 1.0, MakeFont(kChartFont));
     const AppState state = ChartState();
     for (auto _ : run) {
         benchmark::DoNotOptimize(DrawGraph(surface, state, {}));

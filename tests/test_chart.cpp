@@ -5,7 +5,7 @@
 
 #include "core/biorhythm.h"
 #include "ui/chart/drawgraph.h"
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "recordingplotsurface.h"
 #include "testapplication.h"
 #include "ui/fonts.h"
@@ -194,7 +194,7 @@ private slots:
     {
         AppState state = State(29152, 30000);
         state.Colors[kBackground] = 0x200000;  // dark blue, away from every curve colour
-        RasterPlotSurface surface(QSize(416, 221), 1.0, MakeFont({"MS Serif", 9.75}));
+        PainterPlotSurface surface(QSize(416, 221), 1.0, MakeFont({"MS Serif", 9.75}));
         DrawGraph(surface, state, {});
         const QImage image = surface.Image();
         QCOMPARE(image.size(), QSize(416, 221));
@@ -233,7 +233,7 @@ private slots:
         AppState state = State(29152, 30000);
         state.Colors[kBackground] = 0x000000;
         state.Colors[kRuler] = 0x0000FF;  // red, apart from the white axes
-        RasterPlotSurface surface(QSize(416, 221), 1.0, MakeFont({"MS Serif", 9.75}));
+        PainterPlotSurface surface(QSize(416, 221), 1.0, MakeFont({"MS Serif", 9.75}));
         DrawGraph(surface, state, {false, false, false, true});
         const QImage image = surface.Image();
         // Every tick after the first follows a label; each must still be dotted, not solid.
@@ -280,7 +280,7 @@ private slots:
             painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
         }
 
-        RasterPlotSurface surface(size, ratio, MakeFont({"MS Serif", 9.75}));
+        PainterPlotSurface surface(size, ratio, MakeFont({"MS Serif", 9.75}));
         const std::string utf8 = text.toStdString();
         auto paint = [&] {
             surface.SetBackColor(0x000000);
@@ -301,7 +301,7 @@ private slots:
 
     void rasterSurfaceIsSharpAtHigherPixelRatios()
     {
-        RasterPlotSurface surface(QSize(416, 221), 2.0, MakeFont({"MS Serif", 9.75}));
+        PainterPlotSurface surface(QSize(416, 221), 2.0, MakeFont({"MS Serif", 9.75}));
         DrawGraph(surface, State(29152, 30000), {});
         QCOMPARE(surface.Image().size(), QSize(832, 442));
         QCOMPARE(surface.Image().devicePixelRatio(), 2.0);

@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <optional>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
 
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "ui/chartprinting.h"
 #include "ui/chartview.h"
 #include "ui/datenames.h"
@@ -21,6 +25,43 @@
 
 using namespace ondrix;
 using namespace ondrix::testing;
+
+namespace {
+
+// Where a curve of the given colour crosses each tenth column: the middle of its pixels there.
+std::optional<double> CurveAt(const QImage &image, int x, QColor colour)
+{
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 90) {
+            sum += y;
+            ++count;
+        }
+    }
+    return count ? std::optional(sum / count) : std::nullopt;
+}
+
+// The three curves, in their default colours, lie within two pixels of each other's.
+void CompareCurves(const QImage &expected, const QImage &actual)
+{
+    for (const QColor colour : {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0)}) {
+        int compared = 0;
+        for (int x = 30; x < 400; x += 10) {
+            const auto want = CurveAt(expected, x, colour);
+            const auto got = CurveAt(actual, x, colour);
+            if (!want || !got)
+                continue;
+            ++compared;
+            QVERIFY2(std::abs(*want - *got) <= 2.5,
+                     qPrintable(QStringLiteral("%1 at x %2: %3 against %4").arg(colour.name()).arg(x).arg(*got).arg(*want)));
+        }
+        QVERIFY2(compared >= 25, qPrintable(colour.name()));
+    }
+}
+
+}  // namespace
 
 namespace {
 
@@ -280,6 +321,70 @@ private slots:
         view->ExportCrucialDays();
         QCOMPARE(offeredMonths, 2);
         QCOMPARE(answers.value(2), QStringLiteral("warning"));
+    }
+
+    // SVG and PDF keep the chart as lines and text, drawn by the same code as the screen: read
+    // back, their curves lie where the PNG's do, in the same colours.
+    void chartIsSavedAsVectorFiles()
+    {
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().picGraph->Surface());
+        h.w().TabStrip1->setCurrentIndex(1);
+        ChartView *view = h.graph().picGraph;
+        const QString folder = QString::fromStdString(h.folder.path().string());
+        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.png")));
+        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.svg")));
+        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.PDF")));
+        const QImage png(folder + QStringLiteral("/chart.png"));
+        QCOMPARE(png.size(), QSize(416, 221));
+
+        QFile svgFile(folder + QStringLiteral("/chart.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray svg = svgFile.readAll();
+        QVERIFY(svg.contains("<svg") && !svg.contains("<image"));
+        QVERIFY(svg.contains("Dec 12 2026"));  // the caption as text
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage drawn(png.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            renderer.render(&painter);
+        }
+        CompareCurves(png, drawn);
+
+        // The PDF: vector (no picture in it), the chart across the page with the legend beneath.
+        const QString pdf = folder + QStringLiteral("/chart.PDF");
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY(images.waitForFinished());
+        QCOMPARE(images.readAllStandardOutput().count('\n'), 2);  // the list's heading only
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains(h.graph().lblCycles[7]->text().trimmed()), qPrintable(words));
+        QVERIFY(words.contains(QStringLiteral("Dec 12 2026")));
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/page")});
+        QVERIFY(render.waitForFinished() && render.exitCode() == 0);
+        const QImage page(folder + QStringLiteral("/page.png"));
+        QVERIFY(!page.isNull());
+        // The chart is the black box at the top of the page; scaled to the PNG's size, its curves
+        // lie where the PNG's do.
+        QRect box;
+        for (int y = 0; y < page.height(); ++y) {
+            QRect dark;
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 16)
+                    dark |= QRect(x, y, 1, 1);
+            if (dark.width() > page.width() / 2)  // the chart's rows, not the legend's
+                box |= dark;
+        }
+        QVERIFY(box.width() > 416);
+        QVERIFY(std::abs(box.width() * 221.0 / 416 - box.height()) <= 2);
+        CompareCurves(png, page.copy(box).scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
     // Print… asks for a printer first; closing that dialog prints nothing.

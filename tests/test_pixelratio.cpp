@@ -7,7 +7,7 @@
 
 #include "ui/aboutpage.h"
 #include "ui/chart/drawgraph.h"
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "ui/datenames.h"
 #include "ui/workarounds/rawimage.h"
 #include "windowharness.h"
@@ -29,7 +29,7 @@ QImage Painted(QWidget *widget) { return Pixels(widget->grab().toImage()); }
 // The chart as the program draws it at this ratio, straight onto an image.
 QImage ChartAt(qreal ratio, const AppState &state, QSize size)
 {
-    RasterPlotSurface surface(size, ratio, MakeFont({"MS Serif", 9.75}));
+    PainterPlotSurface surface(size, ratio, MakeFont({"MS Serif", 9.75}));
     DrawGraph(surface, state, {}, DateNamesOf(QLocale::system()));
     return Pixels(surface.Image());
 }

@@ -7,7 +7,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "windowharness.h"
 
 using namespace ondrix;

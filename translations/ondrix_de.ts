@@ -73,5 +73,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Export Crucial Days…</source>
         <translation>Kritische Tage exportieren…</translation>
     </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
 </context>
 </TS>

@@ -73,5 +73,13 @@ Voulez-vous le remplacer ?</translation>
         <source>Export Crucial Days…</source>
         <translation>Exporter les jours critiques…</translation>
     </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #include "ui/chartview.h"
 
-#include <QBuffer>
 #include <QClipboard>
+#include <array>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,8 @@
 #include <QStandardPaths>
 
 #include "storage/crucialcalendar.h"
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
+#include "ui/chartexport.h"
 #include "ui/chartprinting.h"
 #include "ui/controls.h"
 
@@ -61,7 +62,7 @@ ChartView::~ChartView() = default;
 void ChartView::UsePixelRatio(qreal devicePixelRatio)
 {
     // The single-line border takes one pixel on every side.
-    surface_ = std::make_unique<RasterPlotSurface>(size() - QSize(2, 2), devicePixelRatio, font_);
+    surface_ = std::make_unique<PainterPlotSurface>(size() - QSize(2, 2), devicePixelRatio, font_);
 }
 
 QImage ChartView::ChartImage() { return surface_->Image(); }
@@ -79,23 +80,26 @@ QString ChartView::ProposedFileName() const
 
 bool ChartView::SaveChart(const QString &file, QString *error)
 {
-    // Written beside the target and renamed over it only when complete: a full disk or any
-    // other failure leaves an existing file as it was.
-    // The picture is encoded first and its bytes counted on the way out: a write cut short by a
-    // full disk is not always reported as an error.
-    QByteArray png;
-    QBuffer encoded(&png);
-    if (!encoded.open(QIODevice::WriteOnly) || !ChartImage().save(&encoded, "PNG")) {
+    // Encoded first and its bytes counted on the way out: a write cut short by a full disk is not
+    // always reported as an error. Written beside the target and renamed over it only when
+    // complete, so that any failure leaves an existing file as it was.
+    const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
+    const QByteArray bytes = EncodeChart(
+        {ChartImage(), surface_->Image().deviceIndependentSize().toSize(), font_, drawing_, legend_,
+         QStringLiteral("Ondrix ") + QString::fromStdString(LongDateText(chartDate_))},
+        format);
+    if (bytes.isEmpty()) {
         if (error)
             *error = tr("The picture could not be made.");
         return false;
     }
     QSaveFile out(file);
-    const bool saved = out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.flush()
-        && out.size() == png.size() && out.commit();
+    const bool saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
+        && out.size() == bytes.size() && out.commit();
     if (!saved) {
         if (error)
-            *error = out.error() != QFileDevice::NoError ? out.errorString() : tr("Only part of it could be written; the disk may be full.");
+            *error = out.error() != QFileDevice::NoError ? out.errorString()
+                                                         : tr("Only part of it could be written; the disk may be full.");
         out.cancelWriting();
     }
     return saved;
@@ -110,17 +114,26 @@ QString ChartView::SaveFolder()
 void ChartView::SaveChartAs()
 {
     const QString title = tr("Save Chart As");
-    QFileDialog dialog(this, title, QDir(SaveFolder()).filePath(ProposedFileName()),
-                       tr("PNG images (*.png)"));
+    const QStringList filters{tr("PNG images (*.png)"), tr("SVG drawings (*.svg)"), tr("PDF documents (*.pdf)")};
+    const std::array formats{ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf};
+    QFileDialog dialog(this, title, QDir(SaveFolder()).filePath(ProposedFileName()));
+    dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The name proposed and the suffix added follow the format chosen.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const QString suffix = SuffixOf(formats[static_cast<std::size_t>(std::max(0, int(filters.indexOf(filter))))]);
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(QFileInfo(ProposedFileName()).completeBaseName() + QLatin1Char('.') + suffix);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString file = dialog.selectedFiles().constFirst();
-    // A dialog of the desktop's may leave the suffix off; the name then takes it, and an existing
-    // file of that name is not replaced unasked.
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".png");
+    // A dialog of the desktop's may leave the suffix off; the name then takes the chosen format's,
+    // and an existing file of that name is not replaced unasked.
+    if (!ChartFormatOf(file)) {
+        const int chosen = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+        file += QLatin1Char('.') + SuffixOf(formats[static_cast<std::size_t>(chosen)]);
         if (QFileInfo::exists(file)
             && QMessageBox::question(this, title,
                                      tr("%1 already exists.\nDo you want to replace it?")

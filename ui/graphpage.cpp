@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 #include "ui/chartview.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -60,6 +60,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
 
     picGraph = new ChartView(layout::picGraph.toPixels(), MakeFont(kChartFont), this);
     surface_ = &picGraph->Surface();
+    picGraph->SetDrawing([this](PlotSurface &surface) { ondrix::DrawGraph(surface, state_, Switches(), names_); });
 
     Picture1 = Place(new QWidget(this), layout::Picture1);
     SetBackColor(Picture1, kLegendPanel);
@@ -144,6 +145,7 @@ void GraphPage::UsePixelRatio(qreal devicePixelRatio)
     picGraph->UsePixelRatio(devicePixelRatio);
     if (onPicture)
         surface_ = &picGraph->Surface();
+    picGraph->SetDrawing([this](PlotSurface &surface) { ondrix::DrawGraph(surface, state_, Switches(), names_); });
     if (drawn_)
         DrawGraph();
 }

@@ -1,16 +1,22 @@
-#include "ui/chart/rasterplotsurface.h"
+#include "ui/chart/painterplotsurface.h"
 
 #include "ui/chart/qcolor.h"
 
 namespace ondrix {
 
-RasterPlotSurface::RasterPlotSurface(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
+PainterPlotSurface::PainterPlotSurface(QSize logicalSize, qreal devicePixelRatio, const QFont &font)
     : logicalSize_(logicalSize), devicePixelRatio_(devicePixelRatio), texts_(font)
 {
     ResetScale(logicalSize.width(), logicalSize.height());
 }
 
-QImage &RasterPlotSurface::Canvas() const
+PainterPlotSurface::PainterPlotSurface(QPainter &painter, QSize logicalSize, const QFont &font)
+    : logicalSize_(logicalSize), handedPainter_(&painter), texts_(font)
+{
+    ResetScale(logicalSize.width(), logicalSize.height());
+}
+
+QImage &PainterPlotSurface::Canvas() const
 {
     // Made on first use: until the Graph page is first shown, the picture costs no memory.
     if (image_.isNull()) {
@@ -21,16 +27,23 @@ QImage &RasterPlotSurface::Canvas() const
     return image_;
 }
 
-RasterPlotSurface::~RasterPlotSurface() = default;
+PainterPlotSurface::~PainterPlotSurface() = default;
 
-const QImage &RasterPlotSurface::Image()
+const QImage &PainterPlotSurface::Image()
 {
     EndPainting();
     return Canvas();
 }
 
-QPainter &RasterPlotSurface::Painter()
+const QPaintDevice &PainterPlotSurface::Device() const
 {
+    return handedPainter_ ? *handedPainter_->device() : Canvas();
+}
+
+QPainter &PainterPlotSurface::Painter()
+{
+    if (handedPainter_)
+        return *handedPainter_;
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&Canvas());
         pen_.reset();
@@ -39,22 +52,26 @@ QPainter &RasterPlotSurface::Painter()
     return *painter_;
 }
 
-void RasterPlotSurface::EndPainting() { painter_.reset(); }
+void PainterPlotSurface::EndPainting() { painter_.reset(); }
 
-QPointF RasterPlotSurface::ToPixels(PlotPoint p) const
+QPointF PainterPlotSurface::ToPixels(PlotPoint p) const
 {
     return {p.x * logicalSize_.width() / ScaleWidth(), p.y * logicalSize_.height() / ScaleHeight()};
 }
 
-LaidTexts::Sized &RasterPlotSurface::CurrentFont() const { return texts_.AtSize(FontSize(), Canvas()); }
+LaidTexts::Sized &PainterPlotSurface::CurrentFont() const { return texts_.AtSize(FontSize(), Device()); }
 
-void RasterPlotSurface::Erase(ColorRef color)
+void PainterPlotSurface::Erase(ColorRef color)
 {
+    if (handedPainter_) {
+        handedPainter_->fillRect(QRectF(QPointF(0, 0), QSizeF(logicalSize_)), ToQColor(color));
+        return;
+    }
     EndPainting();
     Canvas().fill(ToQColor(color));
 }
 
-void RasterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
+void PainterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
 {
     QPainter &painter = Painter();
     // A curve is 33 segments in one pen: the painter is told only when the pen changes.
@@ -70,7 +87,7 @@ void RasterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
     painter.drawLine(ToPixels(from), ToPixels(to));
 }
 
-void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
+void PainterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
 {
     QPainter &painter = Painter();
     LaidTexts::Sized &sized = CurrentFont();
@@ -83,12 +100,12 @@ void RasterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
     painter.drawStaticText(ToPixels(topLeft), sized.Lay(text).layout);
 }
 
-float RasterPlotSurface::MeasureWidth(std::string_view text) const
+float PainterPlotSurface::MeasureWidth(std::string_view text) const
 {
     return static_cast<float>(CurrentFont().Lay(text).width * ScaleWidth() / logicalSize_.width());
 }
 
-float RasterPlotSurface::MeasureHeight(std::string_view) const
+float PainterPlotSurface::MeasureHeight(std::string_view) const
 {
     return static_cast<float>(CurrentFont().Metrics().height() * ScaleHeight() / logicalSize_.height());
 }

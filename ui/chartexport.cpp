@@ -1,0 +1,114 @@
+#include "ui/chartexport.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "ui/chart/painterplotsurface.h"
+#include "ui/chartprinting.h"
+
+namespace ondrix {
+
+namespace {
+
+// Vector files are laid out at the screen's 96 units to the inch, so that the chart's fonts,
+// given in points, keep their size against its lines.
+constexpr int kVectorResolution = 96;
+
+void DrawVector(QPainter &painter, const ChartDrawing &chart, const QRectF &target)
+{
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / chart.logicalSize.width(), target.height() / chart.logicalSize.height());
+    painter.setClipRect(QRect(QPoint(0, 0), chart.logicalSize));
+    PainterPlotSurface surface(painter, chart.logicalSize, chart.font);
+    chart.draw(surface);
+    painter.restore();
+}
+
+QByteArray Svg(const ChartDrawing &chart)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(chart.logicalSize);
+    svg.setViewBox(QRect(QPoint(0, 0), chart.logicalSize));
+    svg.setResolution(kVectorResolution);
+    svg.setTitle(chart.title);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    DrawVector(painter, chart, QRectF(QPointF(0, 0), QSizeF(chart.logicalSize)));
+    return painter.end() ? bytes : QByteArray();
+}
+
+QByteArray Pdf(const ChartDrawing &chart)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&out);
+    pdf.setResolution(kVectorResolution);
+    pdf.setTitle(chart.title);
+    pdf.setCreator(QStringLiteral("Ondrix"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
+                                  QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {};
+    // As printing lays the page out, with the chart as lines and text.
+    LayOutChartPage(painter, QSizeF(chart.logicalSize), [&chart](QPainter &p, const QRectF &target) {
+        DrawVector(p, chart, target);
+    }, chart.legend);
+    return painter.end() ? bytes : QByteArray();
+}
+
+QByteArray Png(const ChartDrawing &chart)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    return chart.picture.save(&out, "PNG") ? bytes : QByteArray();
+}
+
+}  // namespace
+
+std::optional<ChartFormat> ChartFormatOf(const QString &file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return ChartFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return ChartFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return ChartFormat::Pdf;
+    return std::nullopt;
+}
+
+QString SuffixOf(ChartFormat format)
+{
+    switch (format) {
+    case ChartFormat::Svg: return QStringLiteral("svg");
+    case ChartFormat::Pdf: return QStringLiteral("pdf");
+    case ChartFormat::Png: break;
+    }
+    return QStringLiteral("png");
+}
+
+QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format)
+{
+    switch (format) {
+    case ChartFormat::Svg: return Svg(chart);
+    case ChartFormat::Pdf: return Pdf(chart);
+    case ChartFormat::Png: break;
+    }
+    return Png(chart);
+}
+
+}  // namespace ondrix
