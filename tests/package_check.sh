@@ -21,13 +21,15 @@ for size in 16 32 48 64 128 256; do
         grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Ondrix.png" "$work/files"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libstdc++6 qt6-qpa-plugins \
+           qt6-wayland qt6-translations-l10n fonts-liberation; do
     check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
 done
 
 # Unpacked, the program starts through its link and finds its own folder behind it: the unpacked
 # tree is writable, so the settings are kept there, beside the About text.
 dpkg-deb -x "$deb" "$work/root"
+check "the installed program has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix' | grep -qE 'RUNPATH|RPATH'"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do
