@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <set>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,21 @@ TEST(CrucialCalendar, AFailedWriteKeepsTheOldFile)
 
     EXPECT_FALSE(WriteFileWhole(folder.path() / "no such folder" / "x.ics", "third", &error));
     EXPECT_FALSE(error.empty());
+
+    // A disk that fills up half way: writes past 1,000 bytes fail as they would on a full disk.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 1000;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    error.clear();
+    const bool written = WriteFileWhole(file, std::string(5000, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadAll(file), "second");
 
     // A folder in the target's place cannot be replaced; the folder is left as it was.
     std::filesystem::create_directory(folder.path() / "taken.ics");
