@@ -99,7 +99,7 @@ std::string BreakLongLines(std::string_view utf8, std::size_t longest)
     out.reserve(utf8.size() + utf8.size() / longest);
     std::size_t run = 0;  // characters since the last line break
     for (const char byte : utf8) {
-        const bool starts = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        const bool starts = !IsUtf8Continuation(byte);
         if (starts && run == longest && byte != '\n') {
             out += '\n';
             run = 0;

@@ -8,6 +8,9 @@ namespace ondrix {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// A byte inside a UTF-8 character, not its first: text is never broken before one.
+constexpr bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
 // Valid UTF-8 stays as it is; anything else is read as the Greek code page windows-1253.
 std::string DecodeAboutText(std::string_view bytes);
 

@@ -2,11 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <random>
-#include <system_error>
 
 #include "core/biorhythm.h"
+#include "core/textdecode.h"
 
 namespace ondrix {
 
@@ -30,7 +28,8 @@ std::string Trimmed(std::string_view text)
 
 void AddLine(std::string &out, std::string_view line) { out += FoldCalendarLine(line); }
 
-void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::string_view stamp)
+void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::string_view summary,
+              std::string_view stamp)
 {
     const std::int32_t n = DayNumber(birthDate, day);
     std::string legend;
@@ -45,7 +44,7 @@ void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::strin
     // The calendar's last day has no next day to end on; a date alone then means one day.
     if (const auto next = AddToDate(day, DateUnit::Day, 1))
         AddLine(out, "DTEND;VALUE=DATE:" + DateValue(*next));
-    AddLine(out, "SUMMARY:" + EscapeCalendarText(CrucialDaySummary(n)));
+    AddLine(out, "SUMMARY:" + EscapeCalendarText(summary));
     AddLine(out, "DESCRIPTION:" + EscapeCalendarText(legend));
     AddLine(out, "TRANSP:TRANSPARENT");
     AddLine(out, "END:VEVENT");
@@ -88,7 +87,7 @@ std::string FoldCalendarLine(std::string_view line)
     for (std::size_t i = 0; i < line.size();) {
         // The whole UTF-8 sequence that starts here stays on one line.
         std::size_t length = 1;
-        while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+        while (i + length < line.size() && IsUtf8Continuation(line[i + length]))
             ++length;
         if (width + length > kLongest) {
             out += "\r\n ";
@@ -112,8 +111,9 @@ std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int m
     AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText("Ondrix crucial days"));
     const auto end = AddToDate(firstDay, DateUnit::Month, months);
     for (DateSerial day = firstDay; IsSupportedDate(day) && (!end || day < *end); ++day) {
-        if (!CrucialDaySummary(DayNumber(birthDate, day)).empty())
-            AddEvent(out, birthDate, day, stamp);
+        const std::string summary = CrucialDaySummary(DayNumber(birthDate, day));
+        if (!summary.empty())
+            AddEvent(out, birthDate, day, summary, stamp);
     }
     AddLine(out, "END:VCALENDAR");
     return out;
@@ -130,43 +130,6 @@ std::string CalendarStampNow()
                   unsigned(date.day()), long(time.hours().count()), long(time.minutes().count()),
                   static_cast<long long>(time.seconds().count()));
     return text;
-}
-
-bool WriteFileWhole(const std::filesystem::path &file, std::string_view bytes, std::string *error)
-{
-    const auto fail = [error](const std::string &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    std::random_device random;
-    std::filesystem::path temporary = file;
-    temporary += ".part-" + std::to_string(random());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return fail("The folder cannot be written.");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return fail("The file could not be written whole; the disk may be full.");
-        }
-    }
-    std::error_code failure;
-    if (std::filesystem::file_size(temporary, failure) != bytes.size() || failure) {
-        std::filesystem::remove(temporary, failure);
-        return fail("The file could not be written whole; the disk may be full.");
-    }
-    std::filesystem::rename(temporary, file, failure);
-    if (failure) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return fail(failure.message());
-    }
-    return true;
 }
 
 }  // namespace ondrix

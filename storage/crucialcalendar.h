@@ -1,7 +1,6 @@
 // The crucial days ahead as an iCalendar file (RFC 5545), for the user's own calendar.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,5 @@ std::string FoldCalendarLine(std::string_view line);
 
 // The current moment in UTC, as iCalendar writes it.
 std::string CalendarStampNow();
-
-// Writes bytes to a file beside the target and renames it over the target, so that an existing
-// file is never left half-written; false, with the reason in error, on any failure.
-bool WriteFileWhole(const std::filesystem::path &file, std::string_view bytes, std::string *error);
 
 }  // namespace ondrix

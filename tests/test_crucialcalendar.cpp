@@ -2,16 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <csignal>
 #include <set>
-#include <sys/resource.h>
 #include <string>
 #include <vector>
 
 #include "core/biorhythm.h"
 #include "storage/crucialcalendar.h"
-#include "tempfolder.h"
 
 using namespace ondrix;
 
@@ -49,12 +45,6 @@ std::vector<std::string> Starting(const std::vector<std::string> &lines, const s
         if (line.starts_with(name))
             found.push_back(line.substr(name.size()));
     return found;
-}
-
-std::string ReadAll(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace
@@ -138,43 +128,4 @@ TEST(CrucialCalendar, StopsQuietlyAtTheCalendarsLastDay)
     // No event ends on a day after the calendar's last.
     for (const std::string &end : Starting(lines, "DTEND;VALUE=DATE:"))
         EXPECT_LE(end, std::string("99991231"));
-}
-
-TEST(CrucialCalendar, AFailedWriteKeepsTheOldFile)
-{
-    TempFolder folder;
-    const auto file = folder.path() / "crucial-days.ics";
-    std::string error;
-    ASSERT_TRUE(WriteFileWhole(file, "first", &error));
-    EXPECT_EQ(ReadAll(file), "first");
-    ASSERT_TRUE(WriteFileWhole(file, "second", &error));
-    EXPECT_EQ(ReadAll(file), "second");
-
-    EXPECT_FALSE(WriteFileWhole(folder.path() / "no such folder" / "x.ics", "third", &error));
-    EXPECT_FALSE(error.empty());
-
-    // A disk that fills up half way: writes past 1,000 bytes fail as they would on a full disk.
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    error.clear();
-    const bool written = WriteFileWhole(file, std::string(5000, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(ReadAll(file), "second");
-
-    // A folder in the target's place cannot be replaced; the folder is left as it was.
-    std::filesystem::create_directory(folder.path() / "taken.ics");
-    std::filesystem::create_directory(folder.path() / "taken.ics" / "inside");
-    error.clear();
-    EXPECT_FALSE(WriteFileWhole(folder.path() / "taken.ics", "fourth", &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken.ics" / "inside"));
-    // Nothing half-written is left beside them.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }

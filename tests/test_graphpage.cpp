@@ -12,15 +12,15 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <optional>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chartprinting.h"
 #include "ui/chartview.h"
 #include "ui/datenames.h"
+#include "filesizelimit.h"
+#include "ui/wholefile.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -233,24 +233,60 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(!std::filesystem::exists(missing));
 
-        // A disk that fills up half way: writes past 1,000 bytes fail as they would on a full disk.
+        // A disk that fills up half way.
         const auto old = h.folder.path() / "old.png";
         { std::ofstream(old) << "the user's old picture"; }
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit small = before;
-        small.rlim_cur = 1000;
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
         error.clear();
-        const bool saved = view->SaveChart(QString::fromStdString(old.string()), &error);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previous);
+        bool saved = true;
+        {
+            const ScopedFileSizeLimit fullDisk(1000);
+            saved = view->SaveChart(QString::fromStdString(old.string()), &error);
+        }
         QVERIFY(!saved);
         QVERIFY(!error.isEmpty());
         std::ifstream in(old);
         QCOMPARE(std::string(std::istreambuf_iterator<char>(in), {}), std::string("the user's old picture"));
         QCOMPARE(std::distance(std::filesystem::directory_iterator(h.folder.path()), {}), 2);  // no leftovers
+    }
+
+    // Every save and export writes through one path: whole, or not at all.
+    void filesAreWrittenWholeOrNotAtAll()
+    {
+        TempFolder folder;
+        const auto name = [&](const char *file) { return QString::fromStdString((folder.path() / file).string()); };
+        const auto read = [&](const char *file) {
+            std::ifstream in(folder.path() / file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        QString error;
+        QVERIFY(WholeFile::Write(name("crucial-days.ics"), "first", &error));
+        QCOMPARE(read("crucial-days.ics"), std::string("first"));
+        QVERIFY(WholeFile::Write(name("crucial-days.ics"), "second", &error));
+        QCOMPARE(read("crucial-days.ics"), std::string("second"));
+
+        QVERIFY(!WholeFile::Write(name("no such folder/x.ics"), "third", &error));
+        QVERIFY(!error.isEmpty());
+
+        // A disk that fills up half way.
+        error.clear();
+        bool written = true;
+        {
+            const ScopedFileSizeLimit fullDisk(1000);
+            written = WholeFile::Write(name("crucial-days.ics"), QByteArray(5000, 'x'), &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(read("crucial-days.ics"), std::string("second"));
+
+        // A folder in the target's place cannot be replaced; the folder is left as it was.
+        std::filesystem::create_directory(folder.path() / "taken.ics");
+        std::filesystem::create_directory(folder.path() / "taken.ics" / "inside");
+        error.clear();
+        QVERIFY(!WholeFile::Write(name("taken.ics"), "fourth", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(std::filesystem::is_directory(folder.path() / "taken.ics" / "inside"));
+        // Nothing half-written is left beside them.
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
     }
 
     void saveProposesThePicturesFolderOrHome()

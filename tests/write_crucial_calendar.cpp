@@ -1,6 +1,7 @@
 // Writes the crucial days calendar as the program exports it, for a reader outside the program.
 // Usage: write_crucial_calendar BIRTH-SERIAL FIRST-SERIAL MONTHS STAMP FILE
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -14,10 +15,7 @@ int main(int argc, char *argv[])
     }
     const std::string calendar = ondrix::CrucialDaysCalendar(std::atof(argv[1]), std::atof(argv[2]),
                                                              std::atoi(argv[3]), argv[4]);
-    std::string error;
-    if (!ondrix::WriteFileWhole(argv[5], calendar, &error)) {
-        std::cerr << error << '\n';
-        return 1;
-    }
-    return 0;
+    std::ofstream out(argv[5], std::ios::binary);
+    out << calendar;
+    return out.flush() ? 0 : 1;
 }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
@@ -10,10 +17,6 @@
     <message>
         <source>The picture could not be made.</source>
         <translation>Das Bild konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
     </message>
     <message>
         <source>Save Chart As</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
@@ -10,10 +17,6 @@
     <message>
         <source>The picture could not be made.</source>
         <translation>L’image n’a pas pu être créée.</translation>
-    </message>
-    <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>Save Chart As</source>

@@ -4,7 +4,6 @@
 #include <array>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -13,7 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "storage/crucialcalendar.h"
@@ -21,6 +19,7 @@
 #include "ui/chartexport.h"
 #include "ui/chartprinting.h"
 #include "ui/controls.h"
+#include "ui/wholefile.h"
 
 namespace ondrix {
 
@@ -80,9 +79,6 @@ QString ChartView::ProposedFileName() const
 
 bool ChartView::SaveChart(const QString &file, QString *error)
 {
-    // Encoded first and its bytes counted on the way out: a write cut short by a full disk is not
-    // always reported as an error. Written beside the target and renamed over it only when
-    // complete, so that any failure leaves an existing file as it was.
     const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
     const QByteArray bytes = EncodeChart(
         {ChartImage(), surface_->Image().deviceIndependentSize().toSize(), font_, drawing_, legend_,
@@ -93,23 +89,16 @@ bool ChartView::SaveChart(const QString &file, QString *error)
             *error = tr("The picture could not be made.");
         return false;
     }
-    QSaveFile out(file);
-    const bool saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
-        && out.size() == bytes.size() && out.commit();
-    if (!saved) {
-        if (error)
-            *error = out.error() != QFileDevice::NoError ? out.errorString()
-                                                         : tr("Only part of it could be written; the disk may be full.");
-        out.cancelWriting();
-    }
-    return saved;
+    return WholeFile::Write(file, bytes, error);
 }
 
-QString ChartView::SaveFolder()
+QString ChartView::FolderOrHome(QStandardPaths::StandardLocation location)
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
 }
+
+QString ChartView::SaveFolder() { return FolderOrHome(QStandardPaths::PicturesLocation); }
 
 void ChartView::SaveChartAs()
 {
@@ -159,21 +148,19 @@ void ChartView::ExportCrucialDays()
     if (!accepted)
         return;
     monthsAhead_ = months;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    QFileDialog dialog(this, title, QDir(folder).filePath(QString::fromLatin1(kCrucialCalendarName)),
+    QFileDialog dialog(this, title, QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(QString::fromLatin1(kCrucialCalendarName)),
                        tr("iCalendar files (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().constFirst();
-    std::string error;
     const std::string calendar = CrucialDaysCalendar(birthDate_, chartDate_, months, CalendarStampNow());
-    if (!WriteFileWhole(std::filesystem::path(QFile::encodeName(file).toStdString()), calendar, &error))
+    QString error;
+    if (!WholeFile::Write(file, QByteArray::fromStdString(calendar), &error))
         QMessageBox::warning(this, title,
                              tr("The crucial days could not be saved as %1.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(file), QString::fromStdString(error)));
+                                 .arg(QDir::toNativeSeparators(file), error));
 }
 
 void ChartView::PrintChart()

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QFont>
+#include <QStandardPaths>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // error, when the file could not be written whole; an existing file is then left as it was.
     bool SaveChart(const QString &file, QString *error = nullptr);
     static QString SaveFolder();
+    // The folder of that kind when it exists, else the home folder.
+    static QString FolderOrHome(QStandardPaths::StandardLocation location);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
