@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fuzzfolder.h"
+#include "fuzzsupport.h"
 #include "storage/settingsfile.h"
 #include "ui/programstart.h"
 #include "ui/fonts.h"
@@ -20,16 +20,6 @@
 #include <QTabWidget>
 
 using namespace ondrix;
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -7,20 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fuzzfolder.h"
+#include "fuzzsupport.h"
 #include "storage/settingsfile.h"
 
 using namespace ondrix;
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -5,18 +5,9 @@
 #include <string_view>
 
 #include "core/textdecode.h"
+#include "fuzzsupport.h"
 
 using namespace ondrix;
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -33,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const char byte : broken) {
         if (byte == '\n') {
             run = 0;
-        } else if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) {
+        } else if (!IsUtf8Continuation(byte)) {
             Require(++run <= kLongest);
         }
     }

@@ -1,11 +1,19 @@
-// A fresh folder for one fuzz input, removed with everything in it afterwards, so that no run
-// leaves anything behind in the temporary folder.
+// What the fuzz targets share: a folder for each input, and the check that stops a run.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+// Stops the run, so that libFuzzer reports the input, when a promise is broken.
+inline void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+// A fresh folder for one fuzz input, removed with everything in it afterwards, so that no run
+// leaves anything behind in the temporary folder.
 class FuzzFolder {
 public:
     FuzzFolder()

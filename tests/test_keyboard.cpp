@@ -20,12 +20,6 @@ using namespace ondrix::testing;
 
 namespace {
 
-SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
-{
-    return {birth, current, colors};
-}
-
-DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
 
 // Where the focus goes on each press of the key, until it comes back to where it started.
 QWidgetList Walk(QWidget *start, Qt::KeyboardModifiers modifiers)
@@ -129,15 +123,7 @@ private slots:
         QApplication::setActiveWindow(&h.w());
         h.w().TabStrip1->setCurrentIndex(1);
         h.graph().picGraph->setFocus(Qt::TabFocusReason);
-        QStringList actions;
-        QTimer::singleShot(0, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *action : menu->actions())
-                    actions << action->text();
-                menu->close();
-            }
-        });
-        QTest::keyClick(h.graph().picGraph, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QStringList actions = MenuOpenedByKey(h.graph().picGraph, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(actions.contains(QStringLiteral("Copy Chart")));
         QVERIFY(actions.contains(QStringLiteral("Print…")));
     }

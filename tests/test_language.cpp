@@ -48,15 +48,7 @@ private slots:
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
         h.w().TabStrip1->setCurrentIndex(1);
-        QStringList actions;
-        QTimer::singleShot(0, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *action : menu->actions())
-                    actions << action->text();
-                menu->close();
-            }
-        });
-        QTest::keyClick(h.graph().picGraph, Qt::Key_Menu);
+        const QStringList actions = MenuOpenedByKey(h.graph().picGraph, Qt::Key_Menu);
         const Expected expected = ForSystemLanguage();
         QCOMPARE(actions.value(0), expected.copyChart);
         QCOMPARE(actions.value(2), expected.print);

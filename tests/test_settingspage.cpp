@@ -11,13 +11,6 @@ using namespace ondrix::testing;
 
 namespace {
 
-SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
-{
-    return {birth, current, colors};
-}
-
-DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
-
 // The preview's colour as painted, below the channel rows.
 QColor Preview(SettingsPage &page)
 {

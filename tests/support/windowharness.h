@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -79,6 +81,29 @@ inline void ClickArrow(QScrollBar *bar, bool upperOrRight)
     const QRect arrow = bar->style()->subControlRect(
         QStyle::CC_ScrollBar, &option, subLine ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+// A record of the two dates and the colours.
+inline SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
+{
+    return {birth, current, colors};
+}
+
+inline DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }
+
+// The texts of the context menu that the key opens on the widget; the menu is closed again.
+inline QStringList MenuOpenedByKey(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QStringList actions;
+    QTimer::singleShot(0, [&actions] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                actions << action->text();
+            menu->close();
+        }
+    });
+    QTest::keyClick(widget, key, modifiers);
+    return actions;
 }
 
 inline QString Text(QWidget *field) { return static_cast<QLineEdit *>(field)->text(); }
