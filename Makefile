@@ -6,6 +6,9 @@ all: build
 deps:
 	@tools/install-packages.sh
 
+build/app/build.ninja: | deps
+	cmake --preset app
+
 build/default/build.ninja: | deps
 	cmake --preset default
 
@@ -15,8 +18,10 @@ build/asan/build.ninja: | deps
 build: deps build/default/build.ninja
 	cmake --build --preset default
 
-run: build
-	./build/default/ondrix
+# The program alone: the first window comes without building any test.
+run: deps build/app/build.ninja
+	cmake --build --preset app
+	./build/app/ondrix
 
 test: deps build/default/build.ninja build/asan/build.ninja
 	cmake --build --preset default

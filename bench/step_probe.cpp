@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
     ondrix::frmMain window(argv[1], argv[1]);
     start.Guard(window);
     window.Form_Load();
-    window.TabStrip1->setCurrentIndex(1);
-    QPushButton *forth = window.graphPage->cmdDayForth;
+    window.findChild<QTabWidget *>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+    QPushButton *forth = window.findChild<QPushButton *>(QStringLiteral("cmdDayForth"));
     const auto step = [forth] {
         const double start = ThreadCpuNs();
         QTest::mouseClick(forth, Qt::LeftButton);

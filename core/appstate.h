@@ -1,7 +1,6 @@
 // What the program knows while it runs.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "core/colors.h"
@@ -9,8 +8,8 @@
 
 namespace ondrix {
 
-// Last accepted month (1), day (2) and year (3) of a group of date fields; index 0 unused.
-using DateFieldValues = std::array<std::int16_t, 4>;
+// Last accepted month (1), day (2) and year (3) of a group of date fields; 0 until one is.
+using DateFieldValues = OneBased<std::int16_t, 3>;
 
 struct AppState {
     DateSerial BirthDate = 0;

@@ -65,4 +65,10 @@ std::string AverageText(std::int32_t dayNumber)
     return " Average : " + std::string(value >= 0 ? " " : "") + std::to_string(value) + "%";
 }
 
+LegendTexts LegendTextsOf(std::int32_t dayNumber)
+{
+    return {LegendText(dayNumber, kEmotional), LegendText(dayNumber, kPhysical), LegendText(dayNumber, kIntellectual),
+            AverageText(dayNumber)};
+}
+
 }  // namespace ondrix

@@ -59,4 +59,8 @@ std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 // " Average : " then the floored mean: " 22%", " 0%", "-6%".
 std::string AverageText(std::int32_t dayNumber);
 
+// The legend's four rows for a day: the three cycles in their order, then the average.
+using LegendTexts = std::array<std::string, 4>;
+LegendTexts LegendTextsOf(std::int32_t dayNumber);
+
 }  // namespace ondrix

@@ -1,15 +1,16 @@
 // Colours as 0x00BBGGRR numbers and the six colour slots.
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "core/indexedarray.h"
 
 namespace ondrix {
 
 using ColorRef = std::int32_t;
 
-// Index 1..6 as the slots are numbered; index 0 is unused.
-using ColorSlots = std::array<ColorRef, 7>;
+// Slots 1..6.
+using ColorSlots = OneBased<ColorRef, 6>;
 
 enum ColorSlot : int { kBackground = 1, kAxes = 2, kRuler = 3, kEmotionalSlot = 4, kPhysicalSlot = 5, kIntellectualSlot = 6 };
 
@@ -30,6 +31,6 @@ constexpr ColorRef ComposeColor(int red, int green, int blue)
 }
 
 // Default colours of slots 1..6.
-inline constexpr ColorSlots kDefaultColors{0, 0x000000, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x00FF00, 0x0000FF};
+inline constexpr ColorSlots kDefaultColors{{0x000000, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x00FF00, 0x0000FF}};
 
 }  // namespace ondrix

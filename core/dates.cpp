@@ -67,6 +67,8 @@ bool IsSupportedDate(double serial)
            serial <= kLastDate;
 }
 
+std::optional<DateSerial> SerialOf(chr::year_month_day date) { return InRange(date); }
+
 std::optional<DateSerial> SerialFromParts(int year, int month, int day)
 {
     if (month < 1 || month > 12 || day < 1 || day > 31 || year < 100 || year > 9999)
@@ -75,16 +77,21 @@ std::optional<DateSerial> SerialFromParts(int year, int month, int day)
                    chr::day{static_cast<unsigned>(day)});
 }
 
-CalendarParts PartsOf(DateSerial date)
-{
-    const auto ymd = CalendarOf(date);
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
+chr::year_month_day CalendarDateOf(DateSerial date) { return CalendarOf(date); }
 
-int MonthOf(DateSerial date) { return PartsOf(date).month; }
-int DayOf(DateSerial date) { return PartsOf(date).day; }
-int YearOf(DateSerial date) { return PartsOf(date).year; }
+int MonthOf(DateSerial date) { return static_cast<int>(static_cast<unsigned>(CalendarOf(date).month())); }
+int DayOf(DateSerial date) { return static_cast<int>(static_cast<unsigned>(CalendarOf(date).day())); }
+int YearOf(DateSerial date) { return static_cast<int>(CalendarOf(date).year()); }
+
+DateSerial WithinFieldYears(DateSerial date)
+{
+    const chr::year_month_day ymd = CalendarOf(date);
+    if (ymd.year() <= chr::year{kLastFieldYear})
+        return date;
+    const chr::year_month_day moved = chr::year{kLastFieldYear} / ymd.month() / ymd.day();
+    const chr::year_month_day last = chr::year{kLastFieldYear} / ymd.month() / chr::last;
+    return *SerialOf(moved.ok() ? moved : last);
+}
 
 int WeekdayOf(DateSerial date)
 {
@@ -160,8 +167,7 @@ std::optional<DateSerial> AddToDate(DateSerial date, DateUnit unit, std::int64_t
                                                   : ymd + chr::years(static_cast<int>(count));
         if (!moved.year().ok())
             return std::nullopt;
-        const auto last = chr::year_month_day_last{moved.year(), chr::month_day_last{moved.month()}};
-        return InRange(moved.ok() ? moved : chr::year_month_day{last});
+        return InRange(moved.ok() ? moved : moved.year() / moved.month() / chr::last);
     }
     }
     return std::nullopt;
@@ -182,13 +188,12 @@ const DateNames &EnglishDateNames()
 
 std::string LongDateText(DateSerial date, const DateNames &names)
 {
-    const CalendarParts parts = PartsOf(date);
-    std::string year = std::to_string(parts.year);
+    std::string year = std::to_string(YearOf(date));
     if (year.size() < 4)
         year.insert(0, 4 - year.size(), '0');
     return names.weekdays[static_cast<std::size_t>(WeekdayOf(date))] + ", " +
-           names.shortMonths[static_cast<std::size_t>(parts.month - 1)] + " " +
-           std::to_string(parts.day) + " " + year;
+           names.shortMonths[static_cast<std::size_t>(MonthOf(date) - 1)] + " " +
+           std::to_string(DayOf(date)) + " " + year;
 }
 
 }  // namespace ondrix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,38 +21,26 @@ inline constexpr int kLastFieldYear = 3000;
 
 enum class DateUnit { Day, Month, Year };
 
-struct CalendarParts {
-    int year;   // 100..9999 for dates in range
-    int month;  // 1..12
-    int day;    // 1..31
-};
-
-constexpr bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-// 28..31; month 1..12.
-constexpr int DaysInMonth(int month, int year)
-{
-    constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 // True for a whole number of days within 1 January 100 .. 31 December 9999.
 bool IsSupportedDate(double serial);
 
 // The serial of a calendar day, or nothing when the day does not exist or lies out of range.
+std::optional<DateSerial> SerialOf(std::chrono::year_month_day date);
+// The same from loose numbers, largest unit first as ISO 8601 writes them.
 std::optional<DateSerial> SerialFromParts(int year, int month, int day);
 
-// Calendar parts of a supported date.
-CalendarParts PartsOf(DateSerial date);
+// The calendar day of a supported date.
+std::chrono::year_month_day CalendarDateOf(DateSerial date);
 int MonthOf(DateSerial date);
 int DayOf(DateSerial date);
 int YearOf(DateSerial date);
 
 // 0 Saturday .. 6 Friday, also for negative serials.
 int WeekdayOf(DateSerial date);
+
+// A date the date fields cannot show (the chart can be stepped up to 9999) as the same month and
+// day of the fields' last year, or that month's last day; earlier dates unchanged.
+DateSerial WithinFieldYears(DateSerial date);
 
 // Today's local date. Tests may pin it with ScopedToday.
 DateSerial Today();

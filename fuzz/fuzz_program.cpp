@@ -6,18 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QPushButton>
+#include <QTabWidget>
+
 #include "fuzzsupport.h"
 #include "storage/settingsfile.h"
-#include "ui/programstart.h"
-#include "ui/fonts.h"
+#include "tempfolder.h"
 #include "ui/frmmain.h"
-#include "ui/graphpage.h"
-#include "ui/chartview.h"
-#include "ui/coloreditor.h"
-#include "ui/dateentry.h"
-#include "ui/settingspage.h"
-
-#include <QTabWidget>
+#include "ui/programstart.h"
 
 using namespace ondrix;
 
@@ -30,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const FuzzFolder folder;
+    const TempFolder folder;
     const std::filesystem::path &here = folder.path();
     {
         std::ofstream out(here / kSettingsFileName, std::ios::binary | std::ios::trunc);
@@ -40,21 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     window.Form_Load();
     // Gone, so that only the save at shutdown can bring it back.
     std::filesystem::remove(here / kSettingsFileName);
-    window.TabStrip1->setCurrentIndex(1);
-    GraphPage &graph = *window.graphPage;
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("TabStrip1"));
+    tabs->setCurrentIndex(1);
+    const char *buttons[] = {"cmdDayBack", "cmdDayForth", "cmdMonthBack", "cmdMonthForth",
+                             "cmdYearBack", "cmdYearForth", "cmdReset", "cmdSystemDate"};
     const std::size_t steps = std::min<std::size_t>(size > 44 ? size - 44 : 0, 8);
     for (std::size_t i = size - steps; i < size; ++i) {
-        switch (data[i] % 9) {
-        case 0: graph.cmdDayBack_Click(); break;
-        case 1: graph.cmdDayForth_Click(); break;
-        case 2: graph.cmdMonthBack_Click(); break;
-        case 3: graph.cmdMonthForth_Click(); break;
-        case 4: graph.cmdYearBack_Click(); break;
-        case 5: graph.cmdYearForth_Click(); break;
-        case 6: graph.cmdReset_Click(); break;
-        case 7: window.settingsPage->dateEntry->cmdSystemDate_Click(); break;
-        default: window.TabStrip1->setCurrentIndex(data[i] % 3); break;
-        }
+        if (data[i] % 9 < 8)
+            window.findChild<QPushButton *>(QLatin1String(buttons[data[i] % 9]))->click();
+        else
+            tabs->setCurrentIndex(data[i] % 3);
     }
     window.close();
     std::ifstream in(here / kSettingsFileName, std::ios::binary);

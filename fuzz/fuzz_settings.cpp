@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "fuzzsupport.h"
+#include "tempfolder.h"
 #include "storage/settingsfile.h"
 
 using namespace ondrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const FuzzFolder folder;
+    const TempFolder folder;
     const auto file = folder.path() / kSettingsFileName;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -22,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const SettingsRecord loaded = LoadSettings(folder.path());
     Require(IsSupportedDate(loaded.BirthDate) && IsSupportedDate(loaded.CurrentDate));
-    Require(loaded.Colors[0] == 0);
     for (ColorRef color : loaded.Colors)
         Require(color >= 0 && color <= 0xFFFFFF);
 

@@ -1,29 +1,14 @@
 #include "lifecycle/lifecycle.h"
 
-#include <algorithm>
-
 #include "storage/settingsfile.h"
 
 namespace ondrix {
 
 namespace {
 
-// A date the fields cannot show (the chart can be stepped up to 9999, and is saved there) comes
-// back as the same month and day of the fields' last year, or that month's last day, so that
-// the fields, the days-lived line and the chart agree from the start.
-DateSerial WithinFieldYears(DateSerial date)
-{
-    const CalendarParts parts = PartsOf(date);
-    if (parts.year <= kLastFieldYear)
-        return date;
-    return *SerialFromParts(kLastFieldYear, parts.month,
-                            std::min(parts.day, DaysInMonth(parts.month, kLastFieldYear)));
-}
-
 void FillFrom(WindowSteps &window, DateGroup group, DateSerial date)
 {
-    const CalendarParts parts = PartsOf(date);
-    window.FillDateFields(group, parts.month, parts.day, parts.year);
+    window.FillDateFields(group, CalendarDateOf(date));
 }
 
 }  // namespace
@@ -32,12 +17,13 @@ void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, Win
 {
     state.ActivePage = 1;
     const SettingsRecord loaded = LoadSettings(settingsFolder);
+    // A date the fields cannot show (the chart is saved wherever it was stepped) comes back within
+    // their years, so that the fields, the days-lived line and the chart agree from the start.
     state.BirthDate = WithinFieldYears(loaded.BirthDate);
     state.CurrentDate = WithinFieldYears(loaded.CurrentDate);
     FillFrom(window, DateGroup::Current, state.CurrentDate);
     FillFrom(window, DateGroup::Birth, state.BirthDate);
-    for (int slot = 1; slot <= 6; ++slot)
-        state.Colors[slot] = loaded.Colors[slot];
+    state.Colors = loaded.Colors;
     window.ShowWindow();
     window.PlaceFrames();
     window.LoadAboutText();
@@ -51,8 +37,7 @@ bool Form_Unload(const AppState &state, const std::filesystem::path &settingsFol
     SettingsRecord record;
     record.BirthDate = state.BirthDate;
     record.CurrentDate = state.CurrentDate;
-    for (int slot = 1; slot <= 6; ++slot)
-        record.Colors[slot] = state.Colors[slot];
+    record.Colors = state.Colors;
     return SaveSettings(settingsFolder, record);
 }
 

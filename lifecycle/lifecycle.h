@@ -1,6 +1,7 @@
 // Start-up and shutdown of the program, with the window's part as hooks.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/appstate.h"
@@ -14,9 +15,9 @@ enum class DateGroup { Current, Birth };
 class WindowSteps {
 public:
     virtual ~WindowSteps() = default;
-    // Writes month, day and year into the group's fields, in this order; each write
+    // Writes the date's month, day and year into the group's fields, in this order; each write
     // runs the field's change handling.
-    virtual void FillDateFields(DateGroup, int /*month*/, int /*day*/, int /*year*/) {}
+    virtual void FillDateFields(DateGroup, std::chrono::year_month_day) {}
     virtual void ShowWindow() {}
     virtual void PlaceFrames() {}
     virtual void LoadAboutText() {}

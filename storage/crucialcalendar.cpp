@@ -13,9 +13,8 @@ namespace {
 // "YYYYMMDD", as DATE values and UIDs write a day.
 std::string DateValue(DateSerial date)
 {
-    const CalendarParts p = PartsOf(date);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d", p.year, p.month, p.day);
+    std::snprintf(text, sizeof text, "%04d%02d%02d", YearOf(date), MonthOf(date), DayOf(date));
     return text;
 }
 

@@ -22,6 +22,7 @@ std::uint64_t GetLittleEndian(const std::uint8_t *in, int width)
     return value;
 }
 
+// Slot n lies at 16 + 4n: the four bytes at 16 belong to a slot 0 that was never used.
 constexpr std::size_t kColorsOffset = 16;
 
 // A FIFO, socket or device of that name would block the opening or feed it without end; only a
@@ -54,8 +55,8 @@ SettingsBytes EncodeSettings(const SettingsRecord &record)
     SettingsBytes bytes{};
     PutLittleEndian(&bytes[0], std::bit_cast<std::uint64_t>(record.BirthDate), 8);
     PutLittleEndian(&bytes[8], std::bit_cast<std::uint64_t>(record.CurrentDate), 8);
-    for (std::size_t slot = 1; slot < record.Colors.size(); ++slot)
-        PutLittleEndian(&bytes[kColorsOffset + 4 * slot],
+    for (int slot = 1; slot <= ColorSlots::kLast; ++slot)
+        PutLittleEndian(&bytes[kColorsOffset + 4 * static_cast<std::size_t>(slot)],
                         static_cast<std::uint32_t>(record.Colors[slot]), 4);
     return bytes;
 }
@@ -65,9 +66,9 @@ SettingsRecord DecodeSettings(const SettingsBytes &bytes)
     SettingsRecord record;
     record.BirthDate = std::bit_cast<double>(GetLittleEndian(&bytes[0], 8));
     record.CurrentDate = std::bit_cast<double>(GetLittleEndian(&bytes[8], 8));
-    for (std::size_t slot = 1; slot < record.Colors.size(); ++slot)
-        record.Colors[slot] = static_cast<ColorRef>(
-            static_cast<std::uint32_t>(GetLittleEndian(&bytes[kColorsOffset + 4 * slot], 4)));
+    for (int slot = 1; slot <= ColorSlots::kLast; ++slot)
+        record.Colors[slot] = static_cast<ColorRef>(static_cast<std::uint32_t>(
+            GetLittleEndian(&bytes[kColorsOffset + 4 * static_cast<std::size_t>(slot)], 4)));
     return record;
 }
 
@@ -92,7 +93,6 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart)
         record.CurrentDate = Today();
     for (ColorRef &color : record.Colors)
         color &= 0xFFFFFF;
-    record.Colors[0] = 0;
     return record;
 }
 

@@ -17,14 +17,14 @@ inline constexpr const char *kSettingsFileName = "Ondrix.dat";
 struct SettingsRecord {
     DateSerial BirthDate = 0;
     DateSerial CurrentDate = 0;
-    ColorSlots Colors{};  // slot 0 only takes up room and is always 0
+    ColorSlots Colors{};
 
     bool operator==(const SettingsRecord &) const = default;
 };
 
 using SettingsBytes = std::array<std::uint8_t, kSettingsRecordSize>;
 
-// Little-endian, byte by byte, whatever the host; slot 0 written as 0.
+// Little-endian, byte by byte, whatever the host. The four bytes before slot 1 are always 0.
 SettingsBytes EncodeSettings(const SettingsRecord &record);
 
 // Exactly as stored, without any check.

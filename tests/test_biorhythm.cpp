@@ -70,13 +70,24 @@ TEST(Biorhythm, PercentText)
     EXPECT_EQ(PercentText(-3.2e-13), " Crucial Day");
 }
 
+// A cycle is crucial where its sine rounds to 0 %: at its start and, for the emotional cycle,
+// at the half period; at every other position the sine is at least 9 %. Checked for the legend's
+// text and for the decision the exports ask, over runs of days at both ends of the calendar.
 TEST(Biorhythm, CrucialDaysOnlyAtTheirPositions)
 {
-    for (std::int32_t d = -2000; d <= 2000; ++d) {
-        const bool emotional = d % 28 == 0 || d % 28 == 14 || d % 28 == -14;
-        EXPECT_EQ(LegendText(d, kEmotional).ends_with(" Crucial Day"), emotional) << d;
-        EXPECT_EQ(LegendText(d, kPhysical).ends_with(" Crucial Day"), d % 23 == 0) << d;
-        EXPECT_EQ(LegendText(d, kIntellectual).ends_with(" Crucial Day"), d % 33 == 0) << d;
+    const std::int32_t span = static_cast<std::int32_t>(kLastDate - kFirstDate);
+    for (const auto &[first, last] : {std::pair{-2000, 2000}, std::pair{span - 40000, span},
+                                     std::pair{-span, -span + 40000}}) {
+        for (std::int32_t d = first; d <= last; ++d) {
+            const bool emotional = d % 28 == 0 || d % 28 == 14 || d % 28 == -14;
+            const bool physical = d % 23 == 0, intellectual = d % 33 == 0;
+            ASSERT_EQ(LegendText(d, kEmotional).ends_with(" Crucial Day"), emotional) << d;
+            ASSERT_EQ(LegendText(d, kPhysical).ends_with(" Crucial Day"), physical) << d;
+            ASSERT_EQ(LegendText(d, kIntellectual).ends_with(" Crucial Day"), intellectual) << d;
+            ASSERT_EQ(IsCrucialDay(d, kEmotional), emotional) << d;
+            ASSERT_EQ(IsCrucialDay(d, kPhysical), physical) << d;
+            ASSERT_EQ(IsCrucialDay(d, kIntellectual), intellectual) << d;
+        }
     }
 }
 
@@ -105,18 +116,4 @@ TEST(Biorhythm, DayNumber)
     EXPECT_EQ(DayNumber(29152, 29152), 0);
     EXPECT_EQ(DayNumber(29152, 29152 + 10000), 10000);
     EXPECT_EQ(DayNumber(29152, 29151), -1);
-}
-
-// The legend's " Crucial Day" and the exported crucial days come from one decision; over long
-// runs of days, both ends of the calendar among them, they agree.
-TEST(Biorhythm, CrucialDaysAreWhatTheLegendShows)
-{
-    const std::int32_t span = static_cast<std::int32_t>(kLastDate - kFirstDate);
-    for (const auto &[first, last] : {std::pair{0, 40000}, std::pair{-40000, 0}, std::pair{span - 40000, span},
-                                     std::pair{-span, -span + 40000}}) {
-        for (std::int32_t d = first; d <= last; ++d) {
-            for (const auto &cycle : kCycles)
-                ASSERT_EQ(IsCrucialDay(d, cycle), LegendText(d, cycle).ends_with(" Crucial Day")) << cycle.Name << ' ' << d;
-        }
-    }
 }

@@ -83,20 +83,25 @@ TEST(CrucialCalendar, OneEventForEachCrucialDay)
     EXPECT_EQ(Starting(lines, "METHOD:"), std::vector<std::string>{"PUBLISH"});
     EXPECT_EQ(Starting(lines, "PRODID:").size(), 1u);
 
-    // Worked out from the cycles alone, day by day.
+    // Worked out apart from the code: 100 sin(2 pi k / P) rounds to zero only at k = 0, and for
+    // the emotional cycle also at the half period (the sine of 14 / 28 of a turn is a tiny
+    // positive number); at every other position of 23, 28 or 33 it is at least 9 %.
+    const auto crucialAt = [](std::int32_t n, int period) {
+        const int k = static_cast<int>(((n % period) + period) % period);
+        return k == 0 || (period == 28 && k == 14);
+    };
     std::vector<std::string> days, summaries;
     const DateSerial end = *SerialFromParts(2027, 12, 13);
     for (DateSerial day = first; day < end; ++day) {
-        const std::int32_t n = DayNumber(kBirth, day);
+        const std::int32_t n = static_cast<std::int32_t>(day - kBirth);
         std::string names;
-        for (const auto &cycle : kCycles)
-            if (LegendText(n, cycle).ends_with(" Crucial Day"))
-                names += (names.empty() ? "" : "\\, ") + std::string(cycle.Name);
+        for (const auto &[name, period] : {std::pair{"Emotional", 28}, {"Physical", 23}, {"Intellectual", 33}})
+            if (crucialAt(n, period))
+                names += (names.empty() ? "" : "\\, ") + std::string(name);
         if (names.empty())
             continue;
-        const CalendarParts p = PartsOf(day);
         char date[16];
-        std::snprintf(date, sizeof date, "%04d%02d%02d", p.year, p.month, p.day);
+        std::snprintf(date, sizeof date, "%04d%02d%02d", YearOf(day), MonthOf(day), DayOf(day));
         days.push_back(date);
         summaries.push_back("Crucial day: " + names);
     }

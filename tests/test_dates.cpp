@@ -4,6 +4,27 @@
 
 using namespace ondrix;
 
+namespace {
+
+struct Ymd {
+    int year, month, day;
+};
+
+Ymd PartsOf(DateSerial date)
+{
+    return {YearOf(date), MonthOf(date), DayOf(date)};
+}
+
+// The Gregorian rule, written out apart from the calendar types the code uses.
+int LastDayOfMonth(int year, int month)
+{
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kDays[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
 TEST(Dates, AnchorValues)
 {
     EXPECT_EQ(SerialFromParts(1899, 12, 30), 0.0);
@@ -21,18 +42,18 @@ TEST(Dates, AnchorValues)
 // and consecutive days advance the calendar by exactly one day.
 TEST(Dates, RoundTripOverWholeRange)
 {
-    CalendarParts previous = PartsOf(kFirstDate);
+    Ymd previous = PartsOf(kFirstDate);
     ASSERT_EQ(previous.year, 100);
     for (DateSerial serial = kFirstDate; serial <= kLastDate; ++serial) {
-        const CalendarParts parts = PartsOf(serial);
+        const Ymd parts = PartsOf(serial);
         ASSERT_EQ(SerialFromParts(parts.year, parts.month, parts.day), serial);
-        ASSERT_EQ(MonthOf(serial), parts.month);
-        ASSERT_EQ(DayOf(serial), parts.day);
-        ASSERT_EQ(YearOf(serial), parts.year);
+        const std::chrono::year_month_day date = CalendarDateOf(serial);
+        ASSERT_EQ(SerialOf(date), serial);
+        ASSERT_EQ(static_cast<int>(date.year()), parts.year);
         if (serial > kFirstDate) {
             const bool nextDay = parts.year == previous.year && parts.month == previous.month &&
                                  parts.day == previous.day + 1;
-            const bool nextMonth = parts.day == 1 && previous.day == DaysInMonth(previous.month, previous.year) &&
+            const bool nextMonth = parts.day == 1 && previous.day == LastDayOfMonth(previous.year, previous.month) &&
                                    ((parts.month == previous.month + 1 && parts.year == previous.year) ||
                                     (parts.month == 1 && previous.month == 12 && parts.year == previous.year + 1));
             ASSERT_TRUE(nextDay || nextMonth) << serial;
@@ -51,14 +72,21 @@ TEST(Dates, OutOfRangeAndNonexistentParts)
     EXPECT_FALSE(SerialFromParts(1979, 1, 0));
 }
 
-TEST(Dates, DaysInMonthAndLeapYears)
+// Dates beyond the date fields' last year come back as the same month and day of 3000, or that
+// month's last day; 3000 is no leap year.
+TEST(Dates, WithinFieldYears)
 {
-    EXPECT_EQ(DaysInMonth(2, 2000), 29);
-    EXPECT_EQ(DaysInMonth(2, 1900), 28);
-    EXPECT_EQ(DaysInMonth(2, 2004), 29);
-    EXPECT_EQ(DaysInMonth(2, 2001), 28);
-    EXPECT_EQ(DaysInMonth(4, 2001), 30);
-    EXPECT_EQ(DaysInMonth(12, 2001), 31);
+    const struct {
+        Ymd date, expected;
+    } cases[]{
+        {{3004, 2, 29}, {3000, 2, 28}}, {{9999, 12, 31}, {3000, 12, 31}}, {{3001, 6, 15}, {3000, 6, 15}},
+        {{3001, 4, 30}, {3000, 4, 30}}, {{3000, 12, 31}, {3000, 12, 31}}, {{2000, 2, 29}, {2000, 2, 29}},
+        {{100, 1, 1}, {100, 1, 1}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WithinFieldYears(*SerialFromParts(c.date.year, c.date.month, c.date.day)),
+                  *SerialFromParts(c.expected.year, c.expected.month, c.expected.day))
+            << c.date.year << '-' << c.date.month << '-' << c.date.day;
 }
 
 struct TextCase {
@@ -91,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DateFromTextCases, testing::Values(
     TextCase{"", std::nullopt}, TextCase{"1/1/2000\n", std::nullopt}));
 
 struct AddCase {
-    CalendarParts from;
+    Ymd from;
     DateUnit unit;
     int count;
-    CalendarParts to;
+    Ymd to;
 };
 
 class AddToDateCases : public testing::TestWithParam<AddCase> {};

@@ -72,8 +72,8 @@ SettingsRecord At(int year, int month, int day)
 
 QDate Shown(const WindowHarness &h)
 {
-    const CalendarParts p = PartsOf(h.window->State().CurrentDate);
-    return QDate(p.year, p.month, p.day);
+    const DateSerial shown = h.window->State().CurrentDate;
+    return QDate(YearOf(shown), MonthOf(shown), DayOf(shown));
 }
 
 QString Caption(const WindowHarness &h) { return QString::fromStdString(h.chart.texts.back().text); }
@@ -108,52 +108,59 @@ private slots:
         WindowHarness h;
         // Set on the chart itself: the date fields cannot hold years beyond 3000.
         h.state().CurrentDate = *SerialFromParts(start.year(), start.month(), start.day());
-        h.w().TabStrip1->setCurrentIndex(1);
-        const QString fields = h.settings().dateEntry->CurrentDateFieldsText();
-        const QString line = h.settings().dateEntry->lblDays->text();
+        h.tabs()->setCurrentIndex(1);
+        const QString fields = h.dates().CurrentDateFieldsText();
+        const QString line = h.control<QLabel>("lblDays")->text();
         const DateSerial birth = h.state().BirthDate;
-        GraphPage &g = h.graph();
-        const std::map<QString, QPushButton *> press{{"D-", g.cmdDayBack},  {"D+", g.cmdDayForth},
-                                                     {"M-", g.cmdMonthBack}, {"M+", g.cmdMonthForth},
-                                                     {"Y-", g.cmdYearBack},  {"Y+", g.cmdYearForth}};
+        const std::map<QString, const char *> press{{"D-", "cmdDayBack"},   {"D+", "cmdDayForth"},
+                                                     {"M-", "cmdMonthBack"}, {"M+", "cmdMonthForth"},
+                                                     {"Y-", "cmdYearBack"},  {"Y+", "cmdYearForth"}};
         std::size_t draws = h.chart.erased.size();
         for (const QString &b : buttons.split(' ')) {
-            QTest::mouseClick(press.at(b), Qt::LeftButton);
+            QTest::mouseClick(h.control<QPushButton>(press.at(b)), Qt::LeftButton);
             QCOMPARE(h.chart.erased.size(), ++draws);  // every click draws, ignored or not
         }
         QCOMPARE(Shown(h), end);
         QCOMPARE(Caption(h), QString::fromStdString(LongDateText(h.state().CurrentDate)));
         // The Settings page and the birth date stay as they were.
-        QCOMPARE(h.settings().dateEntry->CurrentDateFieldsText(), fields);
-        QCOMPARE(h.settings().dateEntry->lblDays->text(), line);
+        QCOMPARE(h.dates().CurrentDateFieldsText(), fields);
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
         QCOMPARE(h.state().BirthDate, birth);
     }
 
-    void currentDateReturnsToTheFields()
+    // "Current Date" brings the chart back to the Settings page's fields; fields that name no
+    // day leave the chart where it is.
+    void currentDateButton_data()
     {
-        WindowHarness h(At(2001, 5, 10));
-        h.w().TabStrip1->setCurrentIndex(1);
-        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
-        QTest::mouseClick(h.graph().cmdYearBack, Qt::LeftButton);
-        QCOMPARE(Shown(h), QDate(2000, 5, 11));
-        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
-        QCOMPARE(Shown(h), QDate(2001, 5, 10));
-        const auto draws = h.chart.erased.size();
-        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
-        QCOMPARE(Shown(h), QDate(2001, 5, 10));
-        QCOMPARE(h.chart.erased.size(), draws + 1);
+        QTest::addColumn<QDate>("fields");
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<int>("dayFieldAfterwards");  // 0 leaves the field alone
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<QDate>("after");
+        QTest::newRow("back to the fields") << QDate(2001, 5, 10) << "D+ Y-" << 0 << QDate(2000, 5, 11) << QDate(2001, 5, 10);
+        QTest::newRow("already there") << QDate(2001, 5, 10) << "" << 0 << QDate(2001, 5, 10) << QDate(2001, 5, 10);
+        QTest::newRow("fields name no day") << QDate(2001, 2, 10) << "D+" << 30 << QDate(2001, 2, 11) << QDate(2001, 2, 11);
     }
 
-    void currentDateKeepsTheChartWhenTheFieldsNameNoDay()
+    void currentDateButton()
     {
-        WindowHarness h(At(2001, 2, 10));
-        h.w().TabStrip1->setCurrentIndex(1);
-        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
-        h.settings().dateEntry->vscDate[2]->SetValue(30);  // 2/30/2001: each field fine, no such day
-        QCOMPARE(h.settings().dateEntry->CurrentDateFieldsText(), QStringLiteral("2/30/2001"));
-        QCOMPARE(Shown(h), QDate(2001, 2, 11));
-        QTest::mouseClick(h.graph().cmdReset, Qt::LeftButton);
-        QCOMPARE(Shown(h), QDate(2001, 2, 11));
+        QFETCH(QDate, fields);
+        QFETCH(QString, buttons);
+        QFETCH(int, dayFieldAfterwards);
+        QFETCH(QDate, before);
+        QFETCH(QDate, after);
+        WindowHarness h(At(fields.year(), fields.month(), fields.day()));
+        h.tabs()->setCurrentIndex(1);
+        const std::map<QString, const char *> press{{"D+", "cmdDayForth"}, {"Y-", "cmdYearBack"}};
+        for (const QString &b : buttons.split(' ', Qt::SkipEmptyParts))
+            QTest::mouseClick(h.control<QPushButton>(press.at(b)), Qt::LeftButton);
+        if (dayFieldAfterwards)
+            h.control<SpinButton>("vscDate", 2)->SetValue(dayFieldAfterwards);  // each field fine, no such day
+        QCOMPARE(Shown(h), before);
+        const auto draws = h.chart.erased.size();
+        QTest::mouseClick(h.control<QPushButton>("cmdReset"), Qt::LeftButton);
+        QCOMPARE(Shown(h), after);
+        QCOMPARE(h.chart.erased.size(), draws + 1);  // drawn again, moved or not
     }
 
     void switchesRedrawAndRefreshColoursTheLegend()
@@ -161,21 +168,20 @@ private slots:
         WindowHarness h;
         h.state().Colors[kEmotionalSlot] = 0x0000FF;
         h.state().Colors[kAxes] = 0x00FF00;
-        h.w().TabStrip1->setCurrentIndex(1);
-        GraphPage &g = h.graph();
-        QCOMPARE(g.chkEmotional->palette().color(g.chkEmotional->backgroundRole()), QColor(255, 0, 0));
-        QCOMPARE(g.chkRulers->palette().color(g.chkRulers->backgroundRole()), QColor(0, 255, 0));
-        QCOMPARE(g.lblCycles[4]->palette().color(QPalette::Window), QColor(255, 0, 0));
-        QCOMPARE(g.lblCycles[7]->palette().color(QPalette::Window), QColor(Qt::white));
+        h.tabs()->setCurrentIndex(1);
+        QCOMPARE(h.control<QCheckBox>("chkEmotional")->palette().color(h.control<QCheckBox>("chkEmotional")->backgroundRole()), QColor(255, 0, 0));
+        QCOMPARE(h.control<QCheckBox>("chkRulers")->palette().color(h.control<QCheckBox>("chkRulers")->backgroundRole()), QColor(0, 255, 0));
+        QCOMPARE(h.control<QLabel>("lblCycles", 4)->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(h.control<QLabel>("lblCycles", 7)->palette().color(QPalette::Window), QColor(Qt::white));
 
         const auto before = h.chart.strokes.size();
-        const QString legend = g.lblCycles[5]->text();
+        const QString legend = h.control<QLabel>("lblCycles", 5)->text();
         const auto tick = [](QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); };
-        tick(g.chkPhysical);
-        QVERIFY(!g.chkPhysical->isChecked());
+        tick(h.control<QCheckBox>("chkPhysical"));
+        QVERIFY(!h.control<QCheckBox>("chkPhysical")->isChecked());
         QCOMPARE(h.chart.strokes.size(), before - 33);
-        QCOMPARE(g.lblCycles[5]->text(), legend);
-        tick(g.chkRulers);
+        QCOMPARE(h.control<QLabel>("lblCycles", 5)->text(), legend);
+        tick(h.control<QCheckBox>("chkRulers"));
         QCOMPARE(h.chart.strokes.size(), before - 33 - 33 - 1);
     }
 
@@ -194,18 +200,18 @@ private slots:
     void chartCanBeCopiedSavedAndPrinted()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().picGraph->Surface());
-        h.w().TabStrip1->setCurrentIndex(1);
-        ChartView *view = h.graph().picGraph;
-        QCOMPARE(view->ProposedFileName(), QStringLiteral("Ondrix 2026-12-12.png"));
+        h.graph().SetSurface(&h.graph().Chart().Surface());
+        h.tabs()->setCurrentIndex(1);
+        ChartActions &menu = h.chartMenu();
+        QCOMPARE(menu.ProposedFileName(), QStringLiteral("Ondrix 2026-12-12.png"));
 
-        view->CopyChart();
+        menu.CopyChart();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(416, 221));
         QCOMPARE(copied.pixelColor(3, 3), QColor(Qt::black));
 
         const QString file = QString::fromStdString((h.folder.path() / "chart.png").string());
-        QVERIFY(view->SaveChart(file));
+        QVERIFY(menu.SaveChart(file));
         QCOMPARE(QImage(file).size(), QSize(416, 221));
 
         QPrinter printer;
@@ -214,8 +220,8 @@ private slots:
         printer.setOutputFileName(pdf);
         QStringList legend;
         for (int row = 4; row <= 7; ++row)
-            legend.append(h.graph().lblCycles[static_cast<std::size_t>(row)]->text());
-        PrintChartTo(printer, view->ChartImage(), legend);
+            legend.append(h.control<QLabel>("lblCycles", row)->text());
+        PrintChartTo(printer, h.chartView()->Image(), legend);
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
@@ -223,13 +229,13 @@ private slots:
     void failedSavesKeepTheOldFile()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().picGraph->Surface());
-        h.w().TabStrip1->setCurrentIndex(1);
-        ChartView *view = h.graph().picGraph;
+        h.graph().SetSurface(&h.graph().Chart().Surface());
+        h.tabs()->setCurrentIndex(1);
+        ChartActions &menu = h.chartMenu();
         QString error;
 
         const auto missing = h.folder.path() / "no such folder" / "chart.png";
-        QVERIFY(!view->SaveChart(QString::fromStdString(missing.string()), &error));
+        QVERIFY(!menu.SaveChart(QString::fromStdString(missing.string()), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!std::filesystem::exists(missing));
 
@@ -240,7 +246,7 @@ private slots:
         bool saved = true;
         {
             const ScopedFileSizeLimit fullDisk(1000);
-            saved = view->SaveChart(QString::fromStdString(old.string()), &error);
+            saved = menu.SaveChart(QString::fromStdString(old.string()), &error);
         }
         QVERIFY(!saved);
         QVERIFY(!error.isEmpty());
@@ -295,9 +301,9 @@ private slots:
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QByteArray::fromStdString(home.path().string()));
         const QString homePath = QString::fromStdString(home.path().string());
-        QCOMPARE(ChartView::SaveFolder(), homePath);
+        QCOMPARE(ChartActions::SaveFolder(), homePath);
         std::filesystem::create_directory(home.path() / "Pictures");
-        QCOMPARE(ChartView::SaveFolder(), homePath + QStringLiteral("/Pictures"));
+        QCOMPARE(ChartActions::SaveFolder(), homePath + QStringLiteral("/Pictures"));
         qputenv("HOME", oldHome);
     }
 
@@ -306,8 +312,8 @@ private slots:
     void crucialDaysAreExportedFromTheChartsDate()
     {
         WindowHarness h;
-        h.w().TabStrip1->setCurrentIndex(1);
-        ChartView *view = h.graph().picGraph;
+        h.tabs()->setCurrentIndex(1);
+        ChartActions &menu = h.chartMenu();
         const auto target = h.folder.path() / "crucial-days.ics";
         const QString targetName = QString::fromStdString(target.string());
         QStringList answers;  // what each dialog met was asked, and how it was answered
@@ -340,12 +346,12 @@ private slots:
         };
 
         answer(0, QString(), true);
-        view->ExportCrucialDays();
+        menu.ExportCrucialDays();
         QCOMPARE(offeredMonths, 12);
         QVERIFY(!std::filesystem::exists(target));
 
         answer(2, targetName, false);
-        view->ExportCrucialDays();
+        menu.ExportCrucialDays();
         QCOMPARE(answers.value(0), QStringLiteral("crucial-days.ics"));
         std::ifstream in(target, std::ios::binary);
         const std::string calendar{std::istreambuf_iterator<char>(in), {}};
@@ -354,7 +360,7 @@ private slots:
         QVERIFY(calendar.find("DTSTART;VALUE=DATE:202703") == std::string::npos);  // two months only
 
         answer(3, QString::fromStdString((h.folder.path() / "gone" / "x.ics").string()), false);
-        view->ExportCrucialDays();
+        menu.ExportCrucialDays();
         QCOMPARE(offeredMonths, 2);
         QCOMPARE(answers.value(2), QStringLiteral("warning"));
     }
@@ -364,13 +370,13 @@ private slots:
     void chartIsSavedAsVectorFiles()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().picGraph->Surface());
-        h.w().TabStrip1->setCurrentIndex(1);
-        ChartView *view = h.graph().picGraph;
+        h.graph().SetSurface(&h.graph().Chart().Surface());
+        h.tabs()->setCurrentIndex(1);
+        ChartActions &menu = h.chartMenu();
         const QString folder = QString::fromStdString(h.folder.path().string());
-        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.png")));
-        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.svg")));
-        QVERIFY(view->SaveChart(folder + QStringLiteral("/chart.PDF")));
+        QVERIFY(menu.SaveChart(folder + QStringLiteral("/chart.png")));
+        QVERIFY(menu.SaveChart(folder + QStringLiteral("/chart.svg")));
+        QVERIFY(menu.SaveChart(folder + QStringLiteral("/chart.PDF")));
         const QImage png(folder + QStringLiteral("/chart.png"));
         QCOMPARE(png.size(), QSize(416, 221));
 
@@ -399,7 +405,7 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());
         const QString words = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(words.contains(h.graph().lblCycles[7]->text().trimmed()), qPrintable(words));
+        QVERIFY2(words.contains(h.control<QLabel>("lblCycles", 7)->text().trimmed()), qPrintable(words));
         QVERIFY(words.contains(QStringLiteral("Dec 12 2026")));
         QProcess render;
         render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),

@@ -66,17 +66,21 @@ private slots:
         QFETCH(int, page);
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
-        h.w().TabStrip1->setCurrentIndex(page);
-        QTabBar *strip = h.w().TabStrip1->tabBar();
+        h.tabs()->setCurrentIndex(page);
+        QTabBar *strip = h.tabs()->tabBar();
 
+        // Each page's controls as they read, left to right and top to bottom.
+        const std::array<QStringList, 3> readingOrder{
+            QStringList{"vscBirthdate_1", "vscBirthdate_2", "vscBirthdate_3", "vscDate_1", "vscDate_2", "vscDate_3",
+                        "cmdSystemDate", "optColor_1", "optColor_2", "optColor_3", "optColor_4", "optColor_5",
+                        "optColor_6", "hsbColor_1", "hsbColor_2", "hsbColor_3"},
+            QStringList{"chkEmotional", "chkPhysical", "chkIntellectual", "chkRulers", "cmdDayBack", "cmdDayForth",
+                        "cmdMonthBack", "cmdMonthForth", "cmdYearBack", "cmdYearForth", "cmdReset", "picGraph"},
+            QStringList{"cmdWebsite", "Text1"}};
         QWidgetList controls;
-        if (page == 0)
-            controls = h.w().settingsPage->FocusOrder();
-        else if (page == 1)
-            controls = h.w().graphPage->FocusOrder();
-        else
-            controls = h.w().aboutPage->FocusOrder();
-        const QWidgetList expected = QWidgetList{h.w().Command1} + controls;
+        for (const QString &name : readingOrder[static_cast<std::size_t>(page)])
+            controls << h.control(name.toLatin1().constData());
+        const QWidgetList expected = QWidgetList{h.control<QPushButton>("Command1")} + controls;
 
         const QWidgetList forward = Walk(strip, Qt::NoModifier);
         QVERIFY2(forward == expected, qPrintable(Names(forward)));
@@ -87,24 +91,16 @@ private slots:
         // What the page's list names is what the page has: every control a mouse can work.
         for (QWidget *control : controls)
             QVERIFY2(control->isVisible() && control->focusPolicy() & Qt::TabFocus, qPrintable(Names({control})));
-        if (page == 0) {
-            QCOMPARE(controls.size(), 16);
-            QCOMPARE(controls.front(), h.settings().dateEntry->vscBirthdate[1]);
-            QCOMPARE(controls.back(), h.settings().colorEditor->hsbColor[3]);
-        } else if (page == 1) {
-            QCOMPARE(controls.size(), 12);
-            QCOMPARE(controls.back(), h.graph().picGraph);
-        }
     }
 
     void aClickedDateFieldStillHandsTheFocusToRed()
     {
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
-        h.w().TabStrip1->setCurrentIndex(0);
-        QTest::mouseClick(h.settings().dateEntry->txtBirthdate[2], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
-        QVERIFY(!(h.settings().dateEntry->txtDate[1]->focusPolicy() & Qt::TabFocus));
+        h.tabs()->setCurrentIndex(0);
+        QTest::mouseClick(h.control<DateField>("txtBirthdate", 2), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.control<ColorSlider>("hsbColor", 1));
+        QVERIFY(!(h.control<DateField>("txtDate", 1)->focusPolicy() & Qt::TabFocus));
     }
 
     void theChartsMenuOpensFromTheKeyboard_data()
@@ -121,9 +117,9 @@ private slots:
         QFETCH(int, modifiers);
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
-        h.w().TabStrip1->setCurrentIndex(1);
-        h.graph().picGraph->setFocus(Qt::TabFocusReason);
-        const QStringList actions = MenuOpenedByKey(h.graph().picGraph, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        h.tabs()->setCurrentIndex(1);
+        h.chartView()->setFocus(Qt::TabFocusReason);
+        const QStringList actions = MenuOpenedByKey(h.chartView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(actions.contains(QStringLiteral("Copy Chart")));
         QVERIFY(actions.contains(QStringLiteral("Print…")));
     }
@@ -131,14 +127,14 @@ private slots:
     void theChartReadsAsItsDateAndLegend()
     {
         WindowHarness h;
-        h.w().TabStrip1->setCurrentIndex(1);
-        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(h.graph().picGraph);
+        h.tabs()->setCurrentIndex(1);
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(h.chartView());
         QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
         const QString description = chart->text(QAccessible::Description);
         QVERIFY(description.startsWith(QString::fromStdString(LongDateText(kToday))));
         for (int row = 4; row <= 7; ++row)
-            QVERIFY2(description.contains(h.graph().lblCycles[static_cast<std::size_t>(row)]->text()), qPrintable(description));
-        QTest::mouseClick(h.graph().cmdDayForth, Qt::LeftButton);
+            QVERIFY2(description.contains(h.control<QLabel>("lblCycles", row)->text()), qPrintable(description));
+        QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
         QVERIFY(chart->text(QAccessible::Description).startsWith(QString::fromStdString(LongDateText(kToday + 1))));
     }
 
@@ -159,24 +155,23 @@ private slots:
         colors[kAxes] = 0xFFFFFF;
         WindowHarness h(Record(Day(1979, 10, 24), kToday, colors));
         QApplication::setActiveWindow(&h.w());
-        h.w().TabStrip1->setCurrentIndex(0);
-        ColorEditor &editor = *h.settings().colorEditor;
-        if (how == "toggle") {
-            QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(editor.optColor[kAxes]);
+        h.tabs()->setCurrentIndex(0);
+                if (how == "toggle") {
+            QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(h.control<QPushButton>("optColor", kAxes));
             QVERIFY(selector && selector->actionInterface());
             selector->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         } else {
-            editor.optColor[kBackground]->setFocus(Qt::TabFocusReason);
+            h.control<QPushButton>("optColor", kBackground)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), editor.optColor[kAxes]);
-            QTest::keyClick(editor.optColor[kAxes], Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), h.control<QPushButton>("optColor", kAxes));
+            QTest::keyClick(h.control<QPushButton>("optColor", kAxes), Qt::Key_Space);
         }
-        QVERIFY(editor.optColor[kAxes]->isChecked());
-        QVERIFY(!editor.optColor[kBackground]->isChecked());
-        QCOMPARE(editor.lblColor[1]->text(), QStringLiteral("255"));
-        QCOMPARE(editor.hsbColor[3]->value(), 255);
+        QVERIFY(h.control<QPushButton>("optColor", kAxes)->isChecked());
+        QVERIFY(!h.control<QPushButton>("optColor", kBackground)->isChecked());
+        QCOMPARE(h.control<QLabel>("lblColor", 1)->text(), QStringLiteral("255"));
+        QCOMPARE(h.control<ColorSlider>("hsbColor", 3)->value(), 255);
 
-        QTest::keyClick(editor.hsbColor[1], Qt::Key_Left);
+        QTest::keyClick(h.control<ColorSlider>("hsbColor", 1), Qt::Key_Left);
         QCOMPARE(h.state().Colors[kAxes], 0xFFFFFE);
         QCOMPARE(h.state().Colors[kBackground], 0x123456);
     }
@@ -184,14 +179,13 @@ private slots:
     void spinButtonsReadAsTheDateTheyShow()
     {
         WindowHarness h(Record(Day(1979, 10, 24), kToday));
-        const DateEntry &dates = *h.settings().dateEntry;
-        const struct {
+                const struct {
             SpinButton *spin;
             int value, minimum, maximum;
         } rows[] = {
-            {dates.vscBirthdate[1], 10, 1, 12},    {dates.vscBirthdate[2], 24, 1, 31},
-            {dates.vscBirthdate[3], 1979, 0, 3000}, {dates.vscDate[1], 12, 1, 12},
-            {dates.vscDate[2], 12, 1, 31},          {dates.vscDate[3], 2026, 0, 3000},
+            {h.control<SpinButton>("vscBirthdate", 1), 10, 1, 12},    {h.control<SpinButton>("vscBirthdate", 2), 24, 1, 31},
+            {h.control<SpinButton>("vscBirthdate", 3), 1979, 0, 3000}, {h.control<SpinButton>("vscDate", 1), 12, 1, 12},
+            {h.control<SpinButton>("vscDate", 2), 12, 1, 31},          {h.control<SpinButton>("vscDate", 3), 2026, 0, 3000},
         };
         for (const auto &row : rows) {
             QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(row.spin);
@@ -203,8 +197,8 @@ private slots:
             QCOMPARE(spin->text(QAccessible::Name), row.spin->accessibleName());
         }
         // Set through the tool, the value runs the spin button's change handling as an arrow does.
-        QAccessible::queryAccessibleInterface(dates.vscBirthdate[2])->valueInterface()->setCurrentValue(25);
-        QCOMPARE(Text(dates.txtBirthdate[2]), QStringLiteral("25"));
+        QAccessible::queryAccessibleInterface(h.control<SpinButton>("vscBirthdate", 2))->valueInterface()->setCurrentValue(25);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("25"));
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
     }
 
@@ -225,31 +219,29 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, kept);
         WindowHarness h(Record(Day(1979, 10, 24), kToday));
-        const DateEntry &dates = *h.settings().dateEntry;
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(dates.txtBirthdate[1]);
+                QAccessibleInterface *field = QAccessible::queryAccessibleInterface(h.control<DateField>("txtBirthdate", 1));
         QVERIFY(field && field->editableTextInterface());
-        field->editableTextInterface()->replaceText(0, Text(dates.txtBirthdate[1]).size(), written);
-        QCOMPARE(Text(dates.txtBirthdate[1]), kept);
-        QCOMPARE(dates.vscBirthdate[1]->Value(), kept.toInt());
+        field->editableTextInterface()->replaceText(0, Text(h.control<DateField>("txtBirthdate", 1)).size(), written);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 1)), kept);
+        QCOMPARE(h.control<SpinButton>("vscBirthdate", 1)->Value(), kept.toInt());
         QCOMPARE(h.state().BirthParts[1], kept.toInt());
         QCOMPARE(h.state().BirthDate, Day(1979, kept.toInt(), 24));
-        QCOMPARE(dates.lblDays->text(),
+        QCOMPARE(h.control<QLabel>("lblDays")->text(),
                  QStringLiteral("You have lived  %1 days").arg(int(kToday - Day(1979, kept.toInt(), 24))));
     }
 
     void buttonFacesAreTheirTableColours()
     {
         WindowHarness h;
-        h.w().TabStrip1->setCurrentIndex(1);
-        GraphPage &g = h.graph();
+        h.tabs()->setCurrentIndex(1);
         const struct {
             QPushButton *button;
             QColor face;
         } rows[] = {
-            {g.cmdDayBack, QColor(192, 192, 255)},   {g.cmdDayForth, QColor(192, 192, 255)},
-            {g.cmdMonthBack, QColor(255, 224, 192)}, {g.cmdMonthForth, QColor(255, 224, 192)},
-            {g.cmdYearBack, QColor(255, 192, 255)},  {g.cmdYearForth, QColor(255, 192, 255)},
-            {g.cmdReset, QColor(192, 192, 0)},
+            {h.control<QPushButton>("cmdDayBack"), QColor(192, 192, 255)},   {h.control<QPushButton>("cmdDayForth"), QColor(192, 192, 255)},
+            {h.control<QPushButton>("cmdMonthBack"), QColor(255, 224, 192)}, {h.control<QPushButton>("cmdMonthForth"), QColor(255, 224, 192)},
+            {h.control<QPushButton>("cmdYearBack"), QColor(255, 192, 255)},  {h.control<QPushButton>("cmdYearForth"), QColor(255, 192, 255)},
+            {h.control<QPushButton>("cmdReset"), QColor(192, 192, 0)},
         };
         for (const auto &row : rows) {
             // Inside the edge, clear of the caption: the face itself.
@@ -257,18 +249,18 @@ private slots:
             QCOMPARE(PaintedAt(row.button, QPoint(row.button->width() - 5, row.button->height() - 5)), row.face);
         }
         // Pressed, the face keeps its colour and the edge sinks: the top-left line darkens.
-        const QColor raisedEdge = PaintedAt(g.cmdMonthBack, QPoint(1, 1));
-        g.cmdMonthBack->setDown(true);
-        QCOMPARE(PaintedAt(g.cmdMonthBack, QPoint(6, 6)), QColor(255, 224, 192));
-        QVERIFY(PaintedAt(g.cmdMonthBack, QPoint(1, 1)).lightness() < raisedEdge.lightness());
-        g.cmdMonthBack->setDown(false);
+        const QColor raisedEdge = PaintedAt(h.control<QPushButton>("cmdMonthBack"), QPoint(1, 1));
+        h.control<QPushButton>("cmdMonthBack")->setDown(true);
+        QCOMPARE(PaintedAt(h.control<QPushButton>("cmdMonthBack"), QPoint(6, 6)), QColor(255, 224, 192));
+        QVERIFY(PaintedAt(h.control<QPushButton>("cmdMonthBack"), QPoint(1, 1)).lightness() < raisedEdge.lightness());
+        h.control<QPushButton>("cmdMonthBack")->setDown(false);
 
         // The Settings and About frames show the face colour, not the tab pane's.
         const QColor face = QApplication::palette().color(QPalette::Button);
-        h.w().TabStrip1->setCurrentIndex(0);
-        QCOMPARE(PaintedAt(h.w().settingsPage, QPoint(4, h.w().settingsPage->height() - 4)), face);
-        h.w().TabStrip1->setCurrentIndex(2);
-        QCOMPARE(PaintedAt(h.w().aboutPage, QPoint(h.w().aboutPage->width() - 3, h.w().aboutPage->height() - 3)), face);
+        h.tabs()->setCurrentIndex(0);
+        QCOMPARE(PaintedAt(h.control("Frame", 1), QPoint(4, h.control("Frame", 1)->height() - 4)), face);
+        h.tabs()->setCurrentIndex(2);
+        QCOMPARE(PaintedAt(h.control("Frame", 3), QPoint(h.control("Frame", 3)->width() - 3, h.control("Frame", 3)->height() - 3)), face);
     }
 
     void controlsWithTheFocusShowIt()
@@ -276,22 +268,22 @@ private slots:
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
         const QColor mark = QApplication::palette().color(QPalette::Highlight);
-        h.w().TabStrip1->setCurrentIndex(0);
-        const QWidgetList marked{h.settings().colorEditor->hsbColor[1], h.settings().dateEntry->vscBirthdate[3]};
+        h.tabs()->setCurrentIndex(0);
+        const QWidgetList marked{h.control<ColorSlider>("hsbColor", 1), h.control<SpinButton>("vscBirthdate", 3)};
         for (QWidget *control : marked) {
             QVERIFY(PaintedAt(control, QPoint(0, control->height() / 2)) != mark);
             control->setFocus(Qt::TabFocusReason);
             QCOMPARE(PaintedAt(control, QPoint(0, control->height() / 2)), mark);
         }
-        h.w().TabStrip1->setCurrentIndex(1);
-        QWidget *chart = h.graph().picGraph;
+        h.tabs()->setCurrentIndex(1);
+        QWidget *chart = h.chartView();
         QCOMPARE(PaintedAt(chart, QPoint(0, 50)), QColor(Qt::black));
         chart->setFocus(Qt::TabFocusReason);
         QCOMPARE(PaintedAt(chart, QPoint(0, 50)), mark);
-        h.graph().cmdYearForth->setFocus(Qt::TabFocusReason);
-        QCOMPARE(PaintedAt(h.graph().cmdYearForth, QPoint(3, h.graph().cmdYearForth->height() / 2)), mark);
-        h.w().TabStrip1->setCurrentIndex(2);
-        QWidget *text = h.w().aboutPage->Text1;
+        h.control<QPushButton>("cmdYearForth")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(PaintedAt(h.control<QPushButton>("cmdYearForth"), QPoint(3, h.control<QPushButton>("cmdYearForth")->height() / 2)), mark);
+        h.tabs()->setCurrentIndex(2);
+        QWidget *text = h.control<QPlainTextEdit>("Text1");
         text->setFocus(Qt::TabFocusReason);
         QCOMPARE(PaintedAt(text, QPoint(0, text->height() / 2)), mark);
     }

@@ -47,8 +47,8 @@ private slots:
     {
         WindowHarness h;
         QApplication::setActiveWindow(&h.w());
-        h.w().TabStrip1->setCurrentIndex(1);
-        const QStringList actions = MenuOpenedByKey(h.graph().picGraph, Qt::Key_Menu);
+        h.tabs()->setCurrentIndex(1);
+        const QStringList actions = MenuOpenedByKey(h.chartView(), Qt::Key_Menu);
         const Expected expected = ForSystemLanguage();
         QCOMPARE(actions.value(0), expected.copyChart);
         QCOMPARE(actions.value(2), expected.print);
@@ -64,12 +64,12 @@ private slots:
     void theWindowsOwnTextsStayAsTheyAre()
     {
         WindowHarness h;
-        QTabBar *tabs = h.w().TabStrip1->tabBar();
+        QTabBar *tabs = h.tabs()->tabBar();
         QCOMPARE(tabs->tabText(0), QStringLiteral("Settings"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Graph"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("About Ondrix"));
-        QCOMPARE(h.w().Command1->text(), QStringLiteral("Exit"));
-        QCOMPARE(h.graph().cmdReset->text(), QStringLiteral("Current Date"));
+        QCOMPARE(h.control<QPushButton>("Command1")->text(), QStringLiteral("Exit"));
+        QCOMPARE(h.control<QPushButton>("cmdReset")->text(), QStringLiteral("Current Date"));
         QCOMPARE(h.w().windowTitle(), QStringLiteral("Ondrix "));
     }
 };

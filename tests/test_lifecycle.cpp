@@ -10,25 +10,18 @@
 #include "lifecycle/lifecycle.h"
 #include "lifecycle/settingsfolder.h"
 #include "storage/settingsfile.h"
+#include "recordfiles.h"
 #include "tempfolder.h"
 
 using namespace ondrix;
+using ondrix::testsupport::Bytes;
+using ondrix::testsupport::ReadAll;
+using ondrix::testsupport::Record;
+using ondrix::testsupport::WriteAll;
 
 namespace {
 
 constexpr DateSerial kPinnedToday = 46368;  // 12 December 2026
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::uint8_t> Bytes(const SettingsRecord &record)
-{
-    const auto encoded = EncodeSettings(record);
-    return {encoded.begin(), encoded.end()};
-}
 
 // Records the window steps of start-up in order, with the state seen at each.
 class RecordingWindow : public WindowSteps {
@@ -36,10 +29,11 @@ public:
     explicit RecordingWindow(const AppState &state) : state_(state) {}
     std::vector<std::string> steps;
 
-    void FillDateFields(DateGroup group, int month, int day, int year) override
+    void FillDateFields(DateGroup group, std::chrono::year_month_day date) override
     {
         steps.push_back(std::string(group == DateGroup::Current ? "current " : "birth ") +
-                        std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) +
+                        std::to_string(unsigned(date.month())) + "/" + std::to_string(unsigned(date.day())) + "/" +
+                        std::to_string(int(date.year())) +
                         " page " + std::to_string(state_.ActivePage));
     }
     void ShowWindow() override { steps.push_back("show colors1=" + std::to_string(state_.Colors[1])); }
@@ -64,7 +58,7 @@ protected:
 
 TEST_F(Lifecycle, StartUpRunsItsStepsInOrderAndShutdownWritesTheStateBack)
 {
-    const SettingsRecord stored{30000, 31000, {0, 0x112233, 2, 3, 4, 5, 6}};
+    const SettingsRecord stored{30000, 31000, {{0x112233, 2, 3, 4, 5, 6}}};
     auto bytes = Bytes(stored);
     bytes[16] = 9;  // a stray slot 0 is not carried over
     {
@@ -118,9 +112,8 @@ TEST_F(Lifecycle, DatesBeyondTheYearFieldsComeBackInTheirLastYear)
         Form_Load(state, folder.path(), window);
         EXPECT_EQ(state.CurrentDate, c.started) << c.saved;
         EXPECT_EQ(state.BirthDate, c.started) << c.saved;
-        const CalendarParts parts = PartsOf(c.started);
-        const std::string fields =
-            std::to_string(parts.month) + "/" + std::to_string(parts.day) + "/" + std::to_string(parts.year);
+        const std::string fields = std::to_string(MonthOf(c.started)) + "/" + std::to_string(DayOf(c.started)) + "/" +
+                                   std::to_string(YearOf(c.started));
         EXPECT_EQ(window.steps[0], "current " + fields + " page 1");
         EXPECT_EQ(window.steps[1], "birth " + fields + " page 1");
     }

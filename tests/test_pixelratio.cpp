@@ -49,10 +49,10 @@ private slots:
     void picturesAreMadeAgainOnADenserScreen()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().picGraph->Surface());  // the real picture
-        h.w().TabStrip1->setCurrentIndex(1);
-        QWidget *chart = h.graph().picGraph;
-        QWidget *picture = h.w().aboutPage->Picture2;
+        h.graph().SetSurface(&h.chartView()->Surface());  // the real picture
+        h.tabs()->setCurrentIndex(1);
+        QWidget *chart = h.chartView();
+        QWidget *picture = h.control<PictureBox>("Picture2");
         QCOMPARE(h.w().devicePixelRatioF(), 1.0);
         const QRect chartPlace = chart->geometry(), picturePlace = picture->geometry();
 
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(dense.copy(QRect(QPoint(2, 2), expected.size())), expected);
 
         // The About picture at ratio 2 is the dense artwork, where nothing lies on it.
-        h.w().TabStrip1->setCurrentIndex(2);
+        h.tabs()->setCurrentIndex(2);
         const QImage about = Painted(picture);
         QCOMPARE(about.size(), picture->size() * 2);
         const QImage artwork = Pixels(RawImage(QStringLiteral(":/about@2x.raw")));
@@ -81,7 +81,7 @@ private slots:
         // And back: pictures at ratio 1 again, the chart's date unchanged.
         const DateSerial date = h.state().CurrentDate;
         h.w().windowHandle()->setScreen(QGuiApplication::screens().at(0));
-        h.w().TabStrip1->setCurrentIndex(1);
+        h.tabs()->setCurrentIndex(1);
         const QImage ordinary = Painted(chart);
         const QImage expectedAgain = ChartAt(1.0, h.state(), chart->size() - QSize(2, 2));
         QCOMPARE(ordinary.copy(QRect(QPoint(1, 1), expectedAgain.size())), expectedAgain);

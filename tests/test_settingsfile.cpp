@@ -10,36 +10,18 @@
 
 #include "core/appstate.h"
 #include "storage/settingsfile.h"
+#include "recordfiles.h"
 #include "tempfolder.h"
 
 using namespace ondrix;
+using ondrix::testsupport::Bytes;
+using ondrix::testsupport::ReadAll;
+using ondrix::testsupport::Record;
+using ondrix::testsupport::WriteAll;
 
 namespace {
 
 constexpr DateSerial kPinnedToday = 46368;  // 12 December 2026
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const std::filesystem::path &file, const std::vector<std::uint8_t> &bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::uint8_t> Bytes(const SettingsRecord &record)
-{
-    const auto encoded = EncodeSettings(record);
-    return {encoded.begin(), encoded.end()};
-}
-
-SettingsRecord Record(double birth, double current, ColorSlots colors)
-{
-    return {birth, current, colors};
-}
 
 class SettingsFile : public testing::Test {
 protected:
@@ -76,12 +58,12 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsCreatedEmpty)
     EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
-TEST_F(SettingsFile, SavedRecordLoadsBackAndSlotZeroIsDropped)
+TEST_F(SettingsFile, SavedRecordLoadsBackAndTheUnusedSlotIsZero)
 {
-    SettingsRecord saved = Record(29000, 30000, {77, 1, 2, 3, 0xABCDEF, 5, 0xFFFFFF});
+    const SettingsRecord saved = Record(29000, 30000, {{1, 2, 3, 0xABCDEF, 5, 0xFFFFFF}});
     ASSERT_TRUE(SaveSettings(folder.path(), saved));
-    EXPECT_EQ(ReadAll(file)[16], 0);
-    saved.Colors[0] = 0;
+    const auto bytes = ReadAll(file);
+    EXPECT_EQ(std::vector(bytes.begin() + 16, bytes.begin() + 20), std::vector<std::uint8_t>(4, 0));
     EXPECT_EQ(LoadSettings(folder.path()), saved);
 }
 
@@ -90,8 +72,8 @@ TEST_F(SettingsFile, RecordsThatMeanNoSettings)
     const std::vector<std::vector<std::uint8_t>> files{
         {},
         std::vector<std::uint8_t>(44, 0),
-        Bytes(Record(0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
-        Bytes(Record(-0.0, 30000, {0, 1, 2, 3, 4, 5, 6})),
+        Bytes(Record(0.0, 30000, {{1, 2, 3, 4, 5, 6}})),
+        Bytes(Record(-0.0, 30000, {{1, 2, 3, 4, 5, 6}})),
     };
     for (const auto &bytes : files) {
         WriteAll(file, bytes);
@@ -103,7 +85,7 @@ TEST_F(SettingsFile, DamagedRecordsAreMadeSoundAtLoad)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const ColorSlots colors{0, 1, 2, 3, 4, 5, 6};
+    const ColorSlots colors{{1, 2, 3, 4, 5, 6}};
     struct Case {
         SettingsRecord stored;
         SettingsRecord loaded;
@@ -126,8 +108,8 @@ TEST_F(SettingsFile, DamagedRecordsAreMadeSoundAtLoad)
         {Record(29152, 0.0, colors), Record(29152, 0.0, colors)},
         {Record(kFirstDate, kLastDate, colors), Record(kFirstDate, kLastDate, colors)},
         // Colours keep their low 24 bits.
-        {Record(29152, 30000, {0, -1, 0x01000000, 0x7FFFFFFF, std::numeric_limits<ColorRef>::min(), 0x12345678, 0xFFFFFF}),
-         Record(29152, 30000, {0, 0xFFFFFF, 0, 0xFFFFFF, 0, 0x345678, 0xFFFFFF})},
+        {Record(29152, 30000, {{-1, 0x01000000, 0x7FFFFFFF, std::numeric_limits<ColorRef>::min(), 0x12345678, 0xFFFFFF}}),
+         Record(29152, 30000, {{0xFFFFFF, 0, 0xFFFFFF, 0, 0x345678, 0xFFFFFF}})},
     };
     for (const auto &c : cases) {
         WriteAll(file, Bytes(c.stored));
@@ -161,7 +143,7 @@ TEST_F(SettingsFile, BytesAfterTheRecordAreKept)
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     WriteAll(file, bytes);
-    const SettingsRecord record = Record(29152, 30000, {0, 1, 2, 3, 4, 5, 6});
+    const SettingsRecord record = Record(29152, 30000, {{1, 2, 3, 4, 5, 6}});
     ASSERT_TRUE(SaveSettings(folder.path(), record));
     const auto after = ReadAll(file);
     ASSERT_EQ(after.size(), 100u);

@@ -12,9 +12,9 @@ using namespace ondrix::testing;
 namespace {
 
 // The preview's colour as painted, below the channel rows.
-QColor Preview(SettingsPage &page)
+QColor Preview(WindowHarness &h)
 {
-    QWidget *box = page.colorEditor->picColor;
+    QWidget *box = h.control("picColor");
     return box->grab().toImage().pixelColor(4, box->height() - 5);
 }
 
@@ -25,78 +25,79 @@ class SettingsPageTest : public QObject {
 private slots:
     void initTestCase() { testing::SetUpTestApplication(); }
 
-    void spinButtonsStepTheirFields()
+    // Each birth-date spin button by its arrows and keys: the field, the value accepted, the
+    // birth date and how deeply the change handling nested.
+    void spinButtons_data()
     {
-        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(0);
-        ClickArrow(p.dateEntry->vscBirthdate[3], true);
-        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1980"));
-        QCOMPARE(p.dateEntry->vscBirthdate[3]->Value(), 1980);
-        QCOMPARE(h.state().BirthParts[3], 1980);
-        QCOMPARE(h.state().BirthDate, Day(1980, 10, 24));
-        QCOMPARE(h.state().DaysLived, int(Day(2001, 4, 30) - Day(1980, 10, 24)));
-        ClickArrow(p.dateEntry->vscBirthdate[3], false);
-        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
-
-        // From the keyboard: the up arrow raises the value, as the upper arrow does.
-        QTest::keyClick(p.dateEntry->vscBirthdate[2], Qt::Key_Up);
-        QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
-        QTest::keyClick(p.dateEntry->vscBirthdate[2], Qt::Key_Down);
-        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<int>("presetYear");  // written through the year's spin button first; 0 for none
+        QTest::addColumn<int>("spin");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("birthAfter");
+        QTest::addColumn<int>("leastNesting");
+        QTest::addColumn<int>("mostNesting");
+        const QDate born(1979, 10, 24);
+        QTest::newRow("year up by its upper arrow") << born << 0 << 3 << "arrow up" << "1980" << QDate(1980, 10, 24) << 2 << 2;
+        QTest::newRow("year down by its lower arrow") << born << 0 << 3 << "arrow down" << "1978" << QDate(1978, 10, 24) << 2 << 2;
+        QTest::newRow("day up by the up key") << born << 0 << 2 << "key up" << "25" << QDate(1979, 10, 25) << 2 << 2;
+        QTest::newRow("day down by the down key") << born << 0 << 2 << "key down" << "23" << QDate(1979, 10, 23) << 2 << 2;
+        QTest::newRow("month at its top") << QDate(1979, 12, 1) << 0 << 1 << "arrow up" << "12" << QDate(1979, 12, 1) << 0 << 0;
+        QTest::newRow("day at its bottom") << QDate(1979, 12, 1) << 0 << 2 << "arrow down" << "1" << QDate(1979, 12, 1) << 0 << 0;
+        // Years 1..99 are accepted and form no date; below 1 the field comes back to 1.
+        QTest::newRow("year below one comes back to one") << born << 1 << 3 << "arrow down" << "1" << born << 4 << 5;
     }
 
-    void spinButtonsDoNothingAtTheirEnds()
+    void spinButtons()
     {
-        WindowHarness h(Record(Day(1979, 12, 1), Day(2001, 4, 30)));
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(0);
-        p.dateEntry->ResetNesting();
-        ClickArrow(p.dateEntry->vscBirthdate[1], true);  // month 12, upper arrow
-        ClickArrow(p.dateEntry->vscBirthdate[2], false);  // day 1, lower arrow
-        QCOMPARE(p.dateEntry->DeepestNesting(), 0);
-        QCOMPARE(Text(p.dateEntry->txtBirthdate[1]), QStringLiteral("12"));
-        QCOMPARE(Text(p.dateEntry->txtBirthdate[2]), QStringLiteral("1"));
-    }
-
-    void yearBelowOneComesBackToOne()
-    {
-        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(0);
-        p.dateEntry->vscBirthdate[3]->SetValue(1);  // years 1..99 are accepted and form no date
-        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1"));
-        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
-        p.dateEntry->ResetNesting();
-        ClickArrow(p.dateEntry->vscBirthdate[3], false);
-        QCOMPARE(Text(p.dateEntry->txtBirthdate[3]), QStringLiteral("1"));
-        QCOMPARE(p.dateEntry->vscBirthdate[3]->Value(), 1);
-        QCOMPARE(h.state().BirthParts[3], 1);
-        QVERIFY(p.dateEntry->DeepestNesting() <= 5);
-        QVERIFY(p.dateEntry->DeepestNesting() >= 4);
-        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        QFETCH(QDate, birth);
+        QFETCH(int, presetYear);
+        QFETCH(int, spin);
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QDate, birthAfter);
+        QFETCH(int, leastNesting);
+        QFETCH(int, mostNesting);
+        const DateSerial current = Day(2001, 4, 30);
+        WindowHarness h(Record(Day(birth.year(), birth.month(), birth.day()), current));
+        h.tabs()->setCurrentIndex(0);
+        SpinButton *button = h.control<SpinButton>("vscBirthdate", spin);
+        if (presetYear)
+            h.control<SpinButton>("vscBirthdate", 3)->SetValue(presetYear);
+        h.dates().ResetNesting();
+        if (action.startsWith(QLatin1String("arrow")))
+            ClickArrow(button, action.endsWith(QLatin1String("up")));
+        else
+            QTest::keyClick(button, action.endsWith(QLatin1String("up")) ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", spin)), text);
+        QCOMPARE(button->Value(), text.toInt());
+        QCOMPARE(h.state().BirthParts[spin], text.toInt());
+        const DateSerial after = Day(birthAfter.year(), birthAfter.month(), birthAfter.day());
+        QCOMPARE(h.state().BirthDate, after);
+        QCOMPARE(h.state().DaysLived, int(current - after));
+        QVERIFY2(h.dates().DeepestNesting() >= leastNesting && h.dates().DeepestNesting() <= mostNesting,
+                 qPrintable(QString::number(h.dates().DeepestNesting())));
     }
 
     void dayThatDoesNotExistWaitsForItsMonth()
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
-        SettingsPage &p = h.settings();
-        const QString line = p.dateEntry->lblDays->text();
-        ClickArrow(p.dateEntry->vscDate[2], true);
-        QCOMPARE(Text(p.dateEntry->txtDate[2]), QStringLiteral("31"));
+        const QString line = h.control<QLabel>("lblDays")->text();
+        ClickArrow(h.control<SpinButton>("vscDate", 2), true);
+        QCOMPARE(Text(h.control<DateField>("txtDate", 2)), QStringLiteral("31"));
         QCOMPARE(h.state().DateParts[2], 31);
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 30));
-        QCOMPARE(p.dateEntry->lblDays->text(), line);
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
 
         // Birth-date changes still reach BirthDate, but not the count.
-        ClickArrow(p.dateEntry->vscBirthdate[2], true);
+        ClickArrow(h.control<SpinButton>("vscBirthdate", 2), true);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
-        QCOMPARE(p.dateEntry->lblDays->text(), line);
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
 
-        ClickArrow(p.dateEntry->vscDate[1], true);
+        ClickArrow(h.control<SpinButton>("vscDate", 1), true);
         QCOMPARE(h.state().CurrentDate, Day(2001, 5, 31));
         QCOMPARE(h.state().DaysLived, int(Day(2001, 5, 31) - Day(1979, 10, 25)));
-        QCOMPARE(p.dateEntry->lblDays->text(), QStringLiteral("You have lived  %1 days").arg(h.state().DaysLived));
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), QStringLiteral("You have lived  %1 days").arg(h.state().DaysLived));
     }
 
     void daysLivedLine_data()
@@ -115,24 +116,24 @@ private slots:
         QFETCH(double, current);
         QFETCH(QString, line);
         WindowHarness h(Record(birth, current));
-        QCOMPARE(h.settings().dateEntry->lblDays->text(), line);
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
     }
 
     void applySystemDate()
     {
         // The fields already show today, but the chart was moved: today comes back.
         WindowHarness h;
-        h.w().TabStrip1->setCurrentIndex(1);
-        h.graph().cmdMonthBack_Click();
+        h.tabs()->setCurrentIndex(1);
+        h.control<QPushButton>("cmdMonthBack")->click();
         QCOMPARE(h.state().CurrentDate, Day(2026, 11, 12));
-        QTest::mouseClick(h.settings().dateEntry->cmdSystemDate, Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("cmdSystemDate"), Qt::LeftButton);
         QCOMPARE(h.state().CurrentDate, kToday);
 
         // Fields on another date, through a day that does not exist on the way (2/31).
         WindowHarness other(Record(Day(1979, 10, 24), Day(2001, 1, 31)));
         ScopedToday feb(Day(2003, 2, 14));
-        QTest::mouseClick(other.settings().dateEntry->cmdSystemDate, Qt::LeftButton);
-        QCOMPARE(other.settings().dateEntry->CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
+        QTest::mouseClick(other.control<QPushButton>("cmdSystemDate"), Qt::LeftButton);
+        QCOMPARE(other.dates().CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
         QCOMPARE(other.state().CurrentDate, Day(2003, 2, 14));
         QCOMPARE(other.state().DaysLived, int(Day(2003, 2, 14) - Day(1979, 10, 24)));
         QCOMPARE(other.state().BirthDate, Day(1979, 10, 24));
@@ -141,12 +142,12 @@ private slots:
     void birthMonthUpAndBackBringsTheChartToTheFields()
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 10)));
-        h.w().TabStrip1->setCurrentIndex(1);
-        h.graph().cmdDayForth_Click();
-        h.graph().cmdDayForth_Click();
+        h.tabs()->setCurrentIndex(1);
+        h.control<QPushButton>("cmdDayForth")->click();
+        h.control<QPushButton>("cmdDayForth")->click();
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 12));
-        ClickArrow(h.settings().dateEntry->vscBirthdate[1], true);
-        ClickArrow(h.settings().dateEntry->vscBirthdate[1], false);
+        ClickArrow(h.control<SpinButton>("vscBirthdate", 1), true);
+        ClickArrow(h.control<SpinButton>("vscBirthdate", 1), false);
         QCOMPARE(h.state().CurrentDate, Day(2001, 4, 10));
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
     }
@@ -167,19 +168,18 @@ private slots:
         QFETCH(DateSerial, saved);
         QFETCH(DateSerial, shown);
         WindowHarness h(Record(Day(1979, 10, 24), saved));
-        SettingsPage &p = h.settings();
-        const CalendarParts parts = PartsOf(shown);
-        QCOMPARE(Text(p.dateEntry->txtDate[1]), QString::number(parts.month));
-        QCOMPARE(Text(p.dateEntry->txtDate[2]), QString::number(parts.day));
-        QCOMPARE(Text(p.dateEntry->txtDate[3]), QStringLiteral("3000"));
-        QCOMPARE(p.dateEntry->vscDate[3]->Value(), 3000);
+    
+        QCOMPARE(Text(h.control<DateField>("txtDate", 1)), QString::number(MonthOf(shown)));
+        QCOMPARE(Text(h.control<DateField>("txtDate", 2)), QString::number(DayOf(shown)));
+        QCOMPARE(Text(h.control<DateField>("txtDate", 3)), QStringLiteral("3000"));
+        QCOMPARE(h.control<SpinButton>("vscDate", 3)->Value(), 3000);
         QCOMPARE(h.state().DateParts[3], 3000);
         QCOMPARE(h.state().CurrentDate, shown);
         const int days = int(shown - Day(1979, 10, 24));
         QCOMPARE(h.state().DaysLived, days);
-        QCOMPARE(p.dateEntry->lblDays->text(), QStringLiteral("You have lived  %1 days").arg(days));
-        h.w().TabStrip1->setCurrentIndex(1);
-        QCOMPARE(h.graph().lblCycles[4]->text().isEmpty(), false);
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), QStringLiteral("You have lived  %1 days").arg(days));
+        h.tabs()->setCurrentIndex(1);
+        QCOMPARE(h.control<QLabel>("lblCycles", 4)->text().isEmpty(), false);
         QCOMPARE(h.chart.texts.back().text, LongDateText(shown));
         QCOMPARE(h.state().ActivePage, 2);
     }
@@ -187,12 +187,12 @@ private slots:
     void focusGoesToTheRedSlider()
     {
         WindowHarness h;
-        h.w().TabStrip1->setCurrentIndex(0);
+        h.tabs()->setCurrentIndex(0);
         QApplication::setActiveWindow(&h.w());
-        QTest::mouseClick(h.settings().dateEntry->txtDate[2], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
-        h.settings().dateEntry->txtBirthdate[3]->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), h.settings().colorEditor->hsbColor[1]);
+        QTest::mouseClick(h.control<DateField>("txtDate", 2), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), h.control<ColorSlider>("hsbColor", 1));
+        h.control<DateField>("txtBirthdate", 3)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), h.control<ColorSlider>("hsbColor", 1));
     }
 
     void startUpShowsSlotOne()
@@ -200,11 +200,10 @@ private slots:
         ColorSlots colors = kDefaultColors;
         colors[1] = ComposeColor(0, 56, 0);  // the sliders' values when created: none moves
         WindowHarness h(Record(29152, 30000, colors));
-        SettingsPage &p = h.settings();
-        QCOMPARE(p.colorEditor->lblColor[1]->text(), QStringLiteral("0"));
-        QCOMPARE(p.colorEditor->lblColor[2]->text(), QStringLiteral("56"));
-        QCOMPARE(Preview(p), QColor(0, 56, 0));
-        QVERIFY(p.colorEditor->optColor[1]->isChecked());
+        QCOMPARE(h.control<QLabel>("lblColor", 1)->text(), QStringLiteral("0"));
+        QCOMPARE(h.control<QLabel>("lblColor", 2)->text(), QStringLiteral("56"));
+        QCOMPARE(Preview(h), QColor(0, 56, 0));
+        QVERIFY(h.control<QPushButton>("optColor", 1)->isChecked());
         QCOMPARE(h.state().Colors, colors);
     }
 
@@ -216,55 +215,53 @@ private slots:
         colors[4] = 0x00FFFF;
         colors[5] = 0x40FFFF;  // slot 4 but for blue
         WindowHarness h(Record(29152, 30000, colors));
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(0);
+        h.tabs()->setCurrentIndex(0);
 
-        QTest::mouseClick(p.colorEditor->optColor[2], Qt::LeftButton);
-        QCOMPARE(p.colorEditor->lblColor[1]->text() + p.colorEditor->lblColor[2]->text() + p.colorEditor->lblColor[3]->text(), QStringLiteral("255255255"));
+        QTest::mouseClick(h.control<QPushButton>("optColor", 2), Qt::LeftButton);
+        QCOMPARE(h.control<QLabel>("lblColor", 1)->text() + h.control<QLabel>("lblColor", 2)->text() + h.control<QLabel>("lblColor", 3)->text(), QStringLiteral("255255255"));
 
-        QSignalSpy moves1(p.colorEditor->hsbColor[1], &QScrollBar::valueChanged);
-        QSignalSpy moves2(p.colorEditor->hsbColor[2], &QScrollBar::valueChanged);
-        QSignalSpy moves3(p.colorEditor->hsbColor[3], &QScrollBar::valueChanged);
-        QTest::mouseClick(p.colorEditor->optColor[3], Qt::LeftButton);
+        QSignalSpy moves1(h.control<ColorSlider>("hsbColor", 1), &QScrollBar::valueChanged);
+        QSignalSpy moves2(h.control<ColorSlider>("hsbColor", 2), &QScrollBar::valueChanged);
+        QSignalSpy moves3(h.control<ColorSlider>("hsbColor", 3), &QScrollBar::valueChanged);
+        QTest::mouseClick(h.control<QPushButton>("optColor", 3), Qt::LeftButton);
         QCOMPARE(moves1.size() + moves2.size() + moves3.size(), 0);
         QCOMPARE(h.state().Colors[3], 0xFFFFFF);
 
-        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
-        QCOMPARE(p.colorEditor->lblColor[3]->text(), QStringLiteral("0"));
+        QTest::mouseClick(h.control<QPushButton>("optColor", 4), Qt::LeftButton);
+        QCOMPARE(h.control<QLabel>("lblColor", 3)->text(), QStringLiteral("0"));
         moves1.clear();
         moves2.clear();
         moves3.clear();
-        QTest::mouseClick(p.colorEditor->optColor[5], Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("optColor", 5), Qt::LeftButton);
         QCOMPARE(moves1.size() + moves2.size(), 0);
         QCOMPARE(moves3.size(), 1);
         QCOMPARE(h.state().Colors[5], 0x40FFFF);
-        QCOMPARE(Preview(p), QColor(255, 255, 0x40));
+        QCOMPARE(Preview(h), QColor(255, 255, 0x40));
 
         // Green to 0 on the yellow slot stores 255.
-        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
-        p.colorEditor->hsbColor[2]->setValue(0);
-        QCOMPARE(p.colorEditor->lblColor[2]->text(), QStringLiteral("0"));
+        QTest::mouseClick(h.control<QPushButton>("optColor", 4), Qt::LeftButton);
+        h.control<ColorSlider>("hsbColor", 2)->setValue(0);
+        QCOMPARE(h.control<QLabel>("lblColor", 2)->text(), QStringLiteral("0"));
         QCOMPARE(h.state().Colors[4], 255);
 
         // The selected slot stays selected across pages.
-        h.w().TabStrip1->setCurrentIndex(2);
-        h.w().TabStrip1->setCurrentIndex(0);
-        QVERIFY(p.colorEditor->optColor[4]->isChecked());
+        h.tabs()->setCurrentIndex(2);
+        h.tabs()->setCurrentIndex(0);
+        QVERIFY(h.control<QPushButton>("optColor", 4)->isChecked());
     }
 
     void dragUpdatesAtEveryStep()
     {
         WindowHarness h;
-        SettingsPage &p = h.settings();
-        ColorSlider *blue = p.colorEditor->hsbColor[3];
-        QTest::mouseClick(p.colorEditor->optColor[2], Qt::LeftButton);  // white
-        p.colorEditor->hsbColor[3]->setValue(0);
+        ColorSlider *blue = h.control<ColorSlider>("hsbColor", 3);
+        QTest::mouseClick(h.control<QPushButton>("optColor", 2), Qt::LeftButton);  // white
+        h.control<ColorSlider>("hsbColor", 3)->setValue(0);
         blue->setSliderDown(true);
         for (int v = 1; v <= 255; ++v) {
             blue->setSliderPosition(v);
-            QCOMPARE(p.colorEditor->lblColor[3]->text(), QString::number(v));
+            QCOMPARE(h.control<QLabel>("lblColor", 3)->text(), QString::number(v));
             QCOMPARE(h.state().Colors[2], 0x00FFFF + 65536 * v);
-            QCOMPARE(Preview(p), QColor(255, 255, v));
+            QCOMPARE(Preview(h), QColor(255, 255, v));
         }
         QSignalSpy after(blue, &QScrollBar::valueChanged);
         blue->setSliderDown(false);
@@ -275,13 +272,12 @@ private slots:
     void trackAndArrowClicks()
     {
         WindowHarness h;
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(0);
-        ColorSlider *red = p.colorEditor->hsbColor[1];
+        h.tabs()->setCurrentIndex(0);
+        ColorSlider *red = h.control<ColorSlider>("hsbColor", 1);
         red->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(red->value(), 10);
         ClickArrow(red, true);
-        QCOMPARE(p.colorEditor->lblColor[1]->text(), QStringLiteral("11"));
+        QCOMPARE(h.control<QLabel>("lblColor", 1)->text(), QStringLiteral("11"));
         red->setValue(250);
         red->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(red->value(), 255);
@@ -291,18 +287,17 @@ private slots:
     void colourEditsReachTheGraphPageWhenItIsChosen()
     {
         WindowHarness h;
-        SettingsPage &p = h.settings();
-        h.w().TabStrip1->setCurrentIndex(1);
-        h.w().TabStrip1->setCurrentIndex(0);
-        QTest::mouseClick(p.colorEditor->optColor[4], Qt::LeftButton);
-        p.colorEditor->hsbColor[3]->setValue(200);
+        h.tabs()->setCurrentIndex(1);
+        h.tabs()->setCurrentIndex(0);
+        QTest::mouseClick(h.control<QPushButton>("optColor", 4), Qt::LeftButton);
+        h.control<ColorSlider>("hsbColor", 3)->setValue(200);
         const ColorRef edited = h.state().Colors[4];
         QCOMPARE(edited, 0xC8FFFF);
-        QVERIFY(h.graph().lblCycles[4]->palette().color(QPalette::Window) != ToQColor(edited));
+        QVERIFY(h.control<QLabel>("lblCycles", 4)->palette().color(QPalette::Window) != ToQColor(edited));
         const auto draws = h.chart.erased.size();
-        h.w().TabStrip1->setCurrentIndex(1);
+        h.tabs()->setCurrentIndex(1);
         QCOMPARE(h.chart.erased.size(), draws + 1);
-        QCOMPARE(h.graph().lblCycles[4]->palette().color(QPalette::Window), ToQColor(edited));
+        QCOMPARE(h.control<QLabel>("lblCycles", 4)->palette().color(QPalette::Window), ToQColor(edited));
         QCOMPARE(h.chart.strokes.front().color, edited);
 
         h.w().close();
@@ -312,11 +307,10 @@ private slots:
     void accessibleNames()
     {
         WindowHarness h;
-        SettingsPage &p = h.settings();
-        QCOMPARE(p.dateEntry->vscBirthdate[1]->accessibleName(), QStringLiteral("Birth month"));
-        QCOMPARE(p.dateEntry->vscDate[3]->accessibleName(), QStringLiteral("Current year"));
-        QCOMPARE(p.colorEditor->hsbColor[1]->accessibleName(), QStringLiteral("Red"));
-        QCOMPARE(p.dateEntry->txtDate[2]->toolTip(), QStringLiteral("Day"));
+        QCOMPARE(h.control<SpinButton>("vscBirthdate", 1)->accessibleName(), QStringLiteral("Birth month"));
+        QCOMPARE(h.control<SpinButton>("vscDate", 3)->accessibleName(), QStringLiteral("Current year"));
+        QCOMPARE(h.control<ColorSlider>("hsbColor", 1)->accessibleName(), QStringLiteral("Red"));
+        QCOMPARE(h.control<DateField>("txtDate", 2)->toolTip(), QStringLiteral("Day"));
     }
 };
 

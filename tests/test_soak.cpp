@@ -23,21 +23,19 @@ public:
 
     void Act()
     {
-        SettingsPage &s = h_.settings();
-        GraphPage &g = h_.graph();
         switch (Pick(14)) {
         case 0:
             ClickTab(Pick(3));
             break;
         case 1: {
-            QPushButton *steps[] = {g.cmdDayBack, g.cmdDayForth, g.cmdMonthBack, g.cmdMonthForth,
-                                    g.cmdYearBack, g.cmdYearForth, g.cmdReset};
+            QPushButton *steps[] = {h_.control<QPushButton>("cmdDayBack"), h_.control<QPushButton>("cmdDayForth"), h_.control<QPushButton>("cmdMonthBack"), h_.control<QPushButton>("cmdMonthForth"),
+                                    h_.control<QPushButton>("cmdYearBack"), h_.control<QPushButton>("cmdYearForth"), h_.control<QPushButton>("cmdReset")};
             OnPage(2);
             QTest::mouseClick(steps[Pick(7)], Qt::LeftButton);
             break;
         }
         case 2: {
-            QCheckBox *boxes[] = {g.chkEmotional, g.chkPhysical, g.chkIntellectual, g.chkRulers};
+            QCheckBox *boxes[] = {h_.control<QCheckBox>("chkEmotional"), h_.control<QCheckBox>("chkPhysical"), h_.control<QCheckBox>("chkIntellectual"), h_.control<QCheckBox>("chkRulers")};
             OnPage(2);
             QCheckBox *box = boxes[Pick(4)];
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -59,11 +57,11 @@ public:
         }
         case 6:
             OnPage(1);
-            ClickArrow(s.colorEditor->hsbColor[1 + Pick(3)], Pick(2) == 0);
+            ClickArrow(h_.control<ColorSlider>("hsbColor", 1 + Pick(3)), Pick(2) == 0);
             break;
         case 7: {
             OnPage(1);
-            ColorSlider *slider = s.colorEditor->hsbColor[1 + Pick(3)];
+            ColorSlider *slider = h_.control<ColorSlider>("hsbColor", 1 + Pick(3));
             slider->setSliderDown(true);
             for (int moves = 1 + Pick(6); moves > 0; --moves)
                 slider->setSliderPosition(Pick(256));
@@ -72,25 +70,25 @@ public:
         }
         case 8:
             OnPage(1);
-            s.colorEditor->hsbColor[1 + Pick(3)]->triggerAction(Pick(2) ? QAbstractSlider::SliderPageStepAdd
+            h_.control<ColorSlider>("hsbColor", 1 + Pick(3))->triggerAction(Pick(2) ? QAbstractSlider::SliderPageStepAdd
                                                            : QAbstractSlider::SliderPageStepSub);
             break;
         case 9:
         case 10:
             OnPage(1);
-            QTest::mouseClick(s.colorEditor->optColor[1 + Pick(6)], Qt::LeftButton);
+            QTest::mouseClick(h_.control<QPushButton>("optColor", 1 + Pick(6)), Qt::LeftButton);
             break;
         case 11:
             OnPage(1);
-            QTest::mouseClick(s.dateEntry->cmdSystemDate, Qt::LeftButton);
+            QTest::mouseClick(h_.control<QPushButton>("cmdSystemDate"), Qt::LeftButton);
             break;
         case 12:
             OnPage(1);
-            QTest::mouseClick(Pick(2) ? s.dateEntry->txtDate[1 + Pick(3)] : s.dateEntry->txtBirthdate[1 + Pick(3)], Qt::LeftButton);
+            QTest::mouseClick(Pick(2) ? h_.control<DateField>("txtDate", 1 + Pick(3)) : h_.control<DateField>("txtBirthdate", 1 + Pick(3)), Qt::LeftButton);
             break;
         case 13: {
             OnPage(1);
-            QWidget *target = Pick(2) ? static_cast<QWidget *>(Spin()) : s.colorEditor->hsbColor[1 + Pick(3)];
+            QWidget *target = Pick(2) ? static_cast<QWidget *>(Spin()) : h_.control<ColorSlider>("hsbColor", 1 + Pick(3));
             target->setFocus();
             const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
             QTest::keyClick(target, keys[Pick(4)]);
@@ -105,14 +103,14 @@ public:
         const AppState &state = h_.window->State();
         int visible = 0;
         for (int k = 1; k <= 3; ++k)
-            visible += h_.window->Frame[static_cast<std::size_t>(k)]->isVisible();
-        if (visible != 1 || !h_.window->Frame[static_cast<std::size_t>(state.ActivePage)]->isVisible())
+            visible += h_.control("Frame", k)->isVisible();
+        if (visible != 1 || !h_.control("Frame", state.ActivePage)->isVisible())
             return QStringLiteral("frames: %1 visible, page %2").arg(visible).arg(state.ActivePage);
-        const SettingsPage &s = *h_.window->settingsPage;
         for (int i = 1; i <= 3; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            const std::pair<DateField *, SpinButton *> pairs[] = {{s.dateEntry->txtBirthdate[at], s.dateEntry->vscBirthdate[at]},
-                                                                  {s.dateEntry->txtDate[at], s.dateEntry->vscDate[at]}};
+            const int at = i;
+            const std::pair<DateField *, SpinButton *> pairs[] = {
+                {h_.control<DateField>("txtBirthdate", i), h_.control<SpinButton>("vscBirthdate", i)},
+                {h_.control<DateField>("txtDate", i), h_.control<SpinButton>("vscDate", i)}};
             const DateFieldValues *accepted[] = {&state.BirthParts, &state.DateParts};
             for (int group = 0; group < 2; ++group) {
                 bool number = false;
@@ -125,8 +123,8 @@ public:
             }
         }
         for (int slot = 1; slot <= 6; ++slot)
-            if (state.Colors[static_cast<std::size_t>(slot)] < 0 || state.Colors[static_cast<std::size_t>(slot)] > 0xFFFFFF)
-                return QStringLiteral("colour slot %1 holds %2").arg(slot).arg(state.Colors[static_cast<std::size_t>(slot)]);
+            if (state.Colors[slot] < 0 || state.Colors[slot] > 0xFFFFFF)
+                return QStringLiteral("colour slot %1 holds %2").arg(slot).arg(state.Colors[slot]);
         if (!IsSupportedDate(state.BirthDate) || !IsSupportedDate(state.CurrentDate))
             return QStringLiteral("dates %1 and %2").arg(state.BirthDate).arg(state.CurrentDate);
         return {};
@@ -137,13 +135,12 @@ private:
 
     SpinButton *Spin()
     {
-        SettingsPage &s = h_.settings();
-        return Pick(2) ? s.dateEntry->vscDate[1 + Pick(3)] : s.dateEntry->vscBirthdate[1 + Pick(3)];
+        return Pick(2) ? h_.control<SpinButton>("vscDate", 1 + Pick(3)) : h_.control<SpinButton>("vscBirthdate", 1 + Pick(3));
     }
 
     void ClickTab(int index)
     {
-        QTabBar *tabs = h_.w().TabStrip1->tabBar();
+        QTabBar *tabs = h_.tabs()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
@@ -176,7 +173,7 @@ private slots:
         qInfo("seed %llu (replay with ONDRIX_SOAK_SEED=%llu), %d actions", seed, seed, actions);
 
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().picGraph->Surface());  // the real picture
+        h.graph().SetSurface(&h.chartView()->Surface());  // the real picture
         QApplication::setActiveWindow(&h.w());
         Soak soak(h, seed);
         for (int i = 0; i < actions; ++i) {
@@ -192,15 +189,11 @@ private slots:
         // A fresh start shows the same dates and colours. The year field ends at 3000, so a
         // chart moved beyond it comes back in that year, on the month's last day at most.
         frmMain again(h.folder.path(), h.folder.path());
-        again.graphPage->SetSurface(&h.chart);
+        again.Graph().SetSurface(&h.chart);
         again.Form_Load();
         QCOMPARE(again.State().BirthDate, before.BirthDate);
         QCOMPARE(again.State().Colors, before.Colors);
-        const CalendarParts saved = PartsOf(before.CurrentDate);
-        const DateSerial shown = saved.year <= 3000
-            ? before.CurrentDate
-            : *SerialFromParts(3000, saved.month, std::min(saved.day, DaysInMonth(saved.month, 3000)));
-        QCOMPARE(again.State().CurrentDate, shown);
+        QCOMPARE(again.State().CurrentDate, WithinFieldYears(before.CurrentDate));
     }
 };
 

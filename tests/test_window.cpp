@@ -37,7 +37,7 @@ int VisibleFrames(frmMain &w)
 {
     int visible = 0;
     for (int k = 1; k <= 3; ++k)
-        visible += w.Frame[static_cast<std::size_t>(k)]->isVisible() ? 1 : 0;
+        visible += Find(w, "Frame", k)->isVisible() ? 1 : 0;
     return visible;
 }
 
@@ -53,14 +53,14 @@ private slots:
         WindowHarness h;
         QVERIFY(h.w().isVisible());
         QCOMPARE(h.state().ActivePage, 3);
-        QCOMPARE(h.w().TabStrip1->currentIndex(), 2);
+        QCOMPARE(h.tabs()->currentIndex(), 2);
         QCOMPARE(VisibleFrames(h.w()), 1);
-        QVERIFY(h.w().Frame[3]->isVisible());
+        QVERIFY(h.control("Frame", 3)->isVisible());
         QVERIFY(h.chart.erased.empty());
-        QCOMPARE(h.graph().lblCycles[4]->text(), QStringLiteral("Label4"));
+        QCOMPARE(h.control<QLabel>("lblCycles", 4)->text(), QStringLiteral("Label4"));
         for (int k = 1; k <= 3; ++k)
-            QCOMPARE(h.w().Frame[static_cast<std::size_t>(k)]->pos(), QPoint(12, 45));
-        QCOMPARE(h.w().focusWidget(), h.w().TabStrip1->tabBar());
+            QCOMPARE(h.control("Frame", k)->pos(), QPoint(12, 45));
+        QCOMPARE(h.w().focusWidget(), h.tabs()->tabBar());
         QCOMPARE(h.w().windowTitle(), QStringLiteral("Ondrix "));
         QCOMPARE(h.w().size(), QSize(442, 356));
         const QList<QSize> iconSizes = h.w().windowIcon().availableSizes();
@@ -70,30 +70,30 @@ private slots:
         QCOMPARE(h.state().BirthDate, 29152.0);
         QCOMPARE(h.state().CurrentDate, kToday);
         QCOMPARE(h.state().Colors, kDefaultColors);
-        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[1]), QStringLiteral("10"));
-        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[2]), QStringLiteral("24"));
-        QCOMPARE(Text(h.settings().dateEntry->txtBirthdate[3]), QStringLiteral("1979"));
-        QCOMPARE(Text(h.settings().dateEntry->txtDate[1]), QStringLiteral("12"));
-        QCOMPARE(Text(h.settings().dateEntry->txtDate[2]), QStringLiteral("12"));
-        QCOMPARE(Text(h.settings().dateEntry->txtDate[3]), QStringLiteral("2026"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 1)), QStringLiteral("10"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("24"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 3)), QStringLiteral("1979"));
+        QCOMPARE(Text(h.control<DateField>("txtDate", 1)), QStringLiteral("12"));
+        QCOMPARE(Text(h.control<DateField>("txtDate", 2)), QStringLiteral("12"));
+        QCOMPARE(Text(h.control<DateField>("txtDate", 3)), QStringLiteral("2026"));
         QCOMPARE(h.state().DaysLived, 46368 - 29152);
-        QCOMPARE(h.settings().dateEntry->lblDays->text(), QStringLiteral("You have lived  17216 days"));
+        QCOMPARE(h.control<QLabel>("lblDays")->text(), QStringLiteral("You have lived  17216 days"));
     }
 
     void graphTabDrawsEveryTimeItIsChosen()
     {
         WindowHarness h;
-        QTabBar *tabs = h.w().TabStrip1->tabBar();
+        QTabBar *tabs = h.tabs()->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         QCOMPARE(h.state().ActivePage, 2);
-        QVERIFY(h.w().Frame[2]->isVisible());
+        QVERIFY(h.control("Frame", 2)->isVisible());
         QCOMPARE(VisibleFrames(h.w()), 1);
         QCOMPARE(h.chart.erased.size(), size_t{1});
-        QCOMPARE(h.graph().lblCycles[7]->text().left(11), QStringLiteral(" Average : "));
+        QCOMPARE(h.control<QLabel>("lblCycles", 7)->text().left(11), QStringLiteral(" Average : "));
 
         // Clicking the tab already selected shows its page again and draws again.
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QVERIFY(h.w().Frame[2]->isVisible());
+        QVERIFY(h.control("Frame", 2)->isVisible());
         QCOMPARE(h.chart.erased.size(), size_t{2});
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
@@ -128,13 +128,13 @@ private slots:
         h.state().Colors[3] = 0x123456;
         const auto mods = Qt::KeyboardModifiers(modifiers);
         if (how == "esc-tabs")
-            QTest::keyClick(h.w().TabStrip1->tabBar(), Qt::Key_Escape, mods);
+            QTest::keyClick(h.tabs()->tabBar(), Qt::Key_Escape, mods);
         else if (how == "esc-slider")
-            QTest::keyClick(h.settings().colorEditor->hsbColor[2], Qt::Key_Escape, mods);
+            QTest::keyClick(h.control<ColorSlider>("hsbColor", 2), Qt::Key_Escape, mods);
         else if (how == "esc-button")
-            QTest::keyClick(h.graph().cmdDayBack, Qt::Key_Escape, mods);
+            QTest::keyClick(h.control<QPushButton>("cmdDayBack"), Qt::Key_Escape, mods);
         else if (how == "exit")
-            QTest::mouseClick(h.w().Command1, Qt::LeftButton);
+            QTest::mouseClick(h.control<QPushButton>("Command1"), Qt::LeftButton);
         else
             QApplication::sendEvent(h.w().windowHandle(), new QCloseEvent);
         QVERIFY(!h.w().isVisible());
@@ -146,14 +146,13 @@ private slots:
         QCOMPARE(saved.CurrentDate, 40000.0);
         QCOMPARE(saved.BirthDate, 29152.0);
         QCOMPARE(saved.Colors[3], 0x123456);
-        QCOMPARE(saved.Colors[0], 0);
     }
 
     void otherKeysReachTheFocusedControl()
     {
         WindowHarness h;
-        QScrollBar *red = h.settings().colorEditor->hsbColor[1];
-        h.w().TabStrip1->setCurrentIndex(0);
+        QScrollBar *red = h.control<ColorSlider>("hsbColor", 1);
+        h.tabs()->setCurrentIndex(0);
         QApplication::setActiveWindow(&h.w());
         red->setFocus();
         QTest::keyClick(red, Qt::Key_Right);
@@ -164,14 +163,14 @@ private slots:
     void nextStartShowsTheNavigatedDate()
     {
         WindowHarness first;
-        first.w().TabStrip1->setCurrentIndex(1);
-        first.graph().cmdYearBack_Click();
+        first.tabs()->setCurrentIndex(1);
+        first.control<QPushButton>("cmdYearBack")->click();
         first.w().close();
         const SettingsRecord saved = first.Saved();
         QCOMPARE(saved.CurrentDate, kToday - 365);
 
         WindowHarness second(saved);
-        QCOMPARE(Text(second.settings().dateEntry->txtDate[3]), QStringLiteral("2025"));
+        QCOMPARE(Text(second.control<DateField>("txtDate", 3)), QStringLiteral("2025"));
         QCOMPARE(second.state().CurrentDate, kToday - 365);
         QCOMPARE(second.state().DaysLived, int(kToday - 365 - 29152));
     }
@@ -195,22 +194,22 @@ private slots:
         WindowHarness h(std::nullopt, false);
         WriteFile(h.folder.path() / "Ondrix.txt", bytes.toStdString());
         h.w().Form_Load();
-        QCOMPARE(h.w().aboutPage->Text1->toPlainText(), shown);
-        QVERIFY(h.w().aboutPage->Text1->isReadOnly());
+        QCOMPARE(h.control<QPlainTextEdit>("Text1")->toPlainText(), shown);
+        QVERIFY(h.control<QPlainTextEdit>("Text1")->isReadOnly());
         QCOMPARE(h.state().ActivePage, 3);
     }
 
     void unusableAboutTextLeavesTheBoxEmpty()
     {
         WindowHarness missing;  // the temporary program folder has no Ondrix.txt
-        QCOMPARE(missing.w().aboutPage->Text1->toPlainText(), QString());
+        QCOMPARE(missing.control<QPlainTextEdit>("Text1")->toPlainText(), QString());
         QCOMPARE(missing.state().ActivePage, 3);
-        QCOMPARE(missing.settings().colorEditor->lblColor[2]->text(), QStringLiteral("0"));  // start-up went on
+        QCOMPARE(missing.control<QLabel>("lblColor", 2)->text(), QStringLiteral("0"));  // start-up went on
 
         WindowHarness folder(std::nullopt, false);
         std::filesystem::create_directory(folder.folder.path() / "Ondrix.txt");
         folder.w().Form_Load();
-        QCOMPARE(folder.w().aboutPage->Text1->toPlainText(), QString());
+        QCOMPARE(folder.control<QPlainTextEdit>("Text1")->toPlainText(), QString());
         QCOMPARE(folder.state().ActivePage, 3);
     }
 
@@ -223,7 +222,7 @@ private slots:
                     std::to_string(i) + "\n";
         WriteFile(h.folder.path() / "Ondrix.txt", text);
         h.w().Form_Load();
-        QPlainTextEdit *box = h.w().aboutPage->Text1;
+        QPlainTextEdit *box = h.control<QPlainTextEdit>("Text1");
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         // The text opens at its start, and keyboard selection starts there.
@@ -239,22 +238,31 @@ private slots:
         WindowHarness h;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
-        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("cmdWebsite"), Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("cmdWebsite"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls.first(), QUrl(QString::fromLatin1(kWebsiteAddress)));
 
-        // With nothing on the desktop to open it, the click goes unnoticed.
-        QTest::mouseClick(h.w().aboutPage->cmdWebsite, Qt::LeftButton);
-        QCOMPARE(catcher.urls.size(), 2);
+        // With nothing on the desktop to open it, the click goes unnoticed: no message, no other
+        // window, and the program goes on.
+        const auto shown = [] {
+            int windows = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                windows += widget->isVisible() ? 1 : 0;
+            return windows;
+        };
+        const int before = shown();
+        QTest::mouseClick(h.control<QPushButton>("cmdWebsite"), Qt::LeftButton);
+        QCOMPARE(shown(), before);
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(h.w().isVisible());
     }
 
     void aboutPictureIsShownAtItsOwnSize()
     {
         WindowHarness h;
-        PictureBox *picture = h.w().aboutPage->Picture2;
+        PictureBox *picture = h.control<PictureBox>("Picture2");
         QCOMPARE(picture->geometry(), QRect(3, 9, 420, 288));
         // The mottled green of the texture, painted where nothing lies on it.
         const QColor texture = picture->grab().toImage().pixelColor(10, 280);

@@ -9,11 +9,7 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
-    <message>
-        <source>Biorhythm chart</source>
-        <translation>Biorhythmus-Diagramm</translation>
-    </message>
+    <name>ondrix::ChartActions</name>
     <message>
         <source>The picture could not be made.</source>
         <translation>Das Bild konnte nicht erstellt werden.</translation>
@@ -83,6 +79,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Biorhythmus-Diagramm</translation>
     </message>
 </context>
 </TS>

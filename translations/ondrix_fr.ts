@@ -9,11 +9,7 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
-    <message>
-        <source>Biorhythm chart</source>
-        <translation>Graphique des biorythmes</translation>
-    </message>
+    <name>ondrix::ChartActions</name>
     <message>
         <source>The picture could not be made.</source>
         <translation>L’image n’a pas pu être créée.</translation>
@@ -83,6 +79,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>PDF documents (*.pdf)</source>
         <translation>Documents PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Graphique des biorythmes</translation>
     </message>
 </context>
 </TS>

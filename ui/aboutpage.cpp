@@ -61,9 +61,10 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
 
     Picture2 = new PictureBox(AboutPicture(devicePixelRatioF()), this);
     Picture2->move(layout::Picture2.toPixels().topLeft());
+    Picture2->setObjectName(QStringLiteral("Picture2"));
 
     // The font goes on before the text, so the text is laid out once.
-    Text1 = new TextBox(Picture2);
+    Text1 = Named(new TextBox(Picture2), "Text1");
     Text1->setFont(MakeFont(kTextFont));
     Text1->setPlainText(QStringLiteral("Text1"));
     Text1->setGeometry(layout::Text1.toPixels());
@@ -80,7 +81,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     SetBackColor(Text1->viewport(), QColor(0, 255, 0));
     SetTextColor(Text1, QColor(Qt::black));
 
-    cmdWebsite = Place(new QPushButton(QStringLiteral("Visit Website"), Picture2), layout::cmdWebsite);
+    cmdWebsite = Named(Place(new QPushButton(QStringLiteral("Visit Website"), Picture2), layout::cmdWebsite), "cmdWebsite");
     connect(cmdWebsite, &QPushButton::clicked, this, &AboutPage::cmdWebsite_Click);
 }
 

@@ -34,13 +34,15 @@ public:
 
     // Reads the file into the text box; a missing or unreadable file leaves it empty.
     void LoadAboutText(const std::filesystem::path &file);
-    void cmdWebsite_Click();
 
     // The picture again, for a screen of another pixel ratio.
     void UsePixelRatio(qreal devicePixelRatio);
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;
+
+private:
+    void cmdWebsite_Click();
 
     PictureBox *Picture2;
     QPlainTextEdit *Text1;

@@ -22,16 +22,11 @@ constexpr Twips lblColor{585, 0, 645, 300};
 constexpr Twips hsbColor{1260, 0, 2130, 285};
 }  // namespace layout
 
-const std::array<QString, 7> kSlotNames{QString(),
-                                        QStringLiteral("Background"),
-                                        QStringLiteral("Axes"),
-                                        QStringLiteral("Ruler"),
-                                        QStringLiteral("Emotional Cycle"),
-                                        QStringLiteral("Physical Cycle"),
-                                        QStringLiteral("Intellectual Cycle")};
-const std::array<QString, 4> kChannelNames{QString(), QStringLiteral("Red"), QStringLiteral("Green"),
-                                           QStringLiteral("Blue")};
-const std::array<QColor, 4> kChannelColors{QColor(), QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+const OneBased<QString, 6> kSlotNames{{QStringLiteral("Background"), QStringLiteral("Axes"), QStringLiteral("Ruler"),
+                                       QStringLiteral("Emotional Cycle"), QStringLiteral("Physical Cycle"),
+                                       QStringLiteral("Intellectual Cycle")}};
+const OneBased<QString, 3> kChannelNames{{QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")}};
+const OneBased<QColor, 3> kChannelColors{{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}};
 
 constexpr FontSpec kChannelFont{"MS Sans Serif", 9.75, true};
 
@@ -45,56 +40,68 @@ ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), 
     // One slot is always selected, as in a group of option buttons; the selectors are kept so by
     // SelectorToggled, not by a QButtonGroup, which lets Tab stop only at the selected one.
     for (int slot = 1; slot <= 6; ++slot) {
-        auto *selector = Place(new QPushButton(kSlotNames[static_cast<std::size_t>(slot)], picture),
+        auto *selector = Place(new QPushButton(kSlotNames[slot], picture),
                                Twips{0, layout::kSelectorTop + (slot - 1) * layout::kSelectorStep,
                                      layout::kSelectorWidth, layout::kSelectorHeight});
         selector->setCheckable(true);
-        selector->setAccessibleName(kSlotNames[static_cast<std::size_t>(slot)] + QStringLiteral(" colour"));
-        optColor[static_cast<std::size_t>(slot)] = selector;
+        selector->setAccessibleName(kSlotNames[slot] + QStringLiteral(" colour"));
+        optColor[slot] = Named(selector, "optColor", slot);
     }
     optColor[1]->setChecked(true);
 
-    picColor = Place(new ColorBox(picture), layout::picColor);
-    const std::array<int, 4> startValues{0, 0, 56, 0};
+    picColor = Named(Place(new ColorBox(picture), layout::picColor), "picColor");
+    const OneBased<int, 3> startValues{{0, 56, 0}};
     for (int i = 1; i <= 3; ++i) {
-        const auto at = static_cast<std::size_t>(i);
         const int top = layout::kChannelTop + (i - 1) * layout::kChannelStep;
-        lblColor[at] = Place(new BoxLabel(QString(), picColor),
-                             Twips{layout::lblColor.left, top, layout::lblColor.width, layout::lblColor.height});
-        lblColor[at]->setFont(MakeFont(kChannelFont));
-        SetBackColor(lblColor[at], kChannelColors[at]);
+        lblColor[i] = Named(Place(new BoxLabel(QString(), picColor),
+                                  Twips{layout::lblColor.left, top, layout::lblColor.width, layout::lblColor.height}),
+                            "lblColor", i);
+        lblColor[i]->setFont(MakeFont(kChannelFont));
+        SetBackColor(lblColor[i], kChannelColors[i]);
         if (i == 3)
-            SetTextColor(lblColor[at], QColor(Qt::white));
-        hsbColor[at] = Place(new ColorSlider(startValues[at], picColor),
-                             Twips{layout::hsbColor.left, top, layout::hsbColor.width, layout::hsbColor.height});
-        hsbColor[at]->setAccessibleName(kChannelNames[at]);
-        connect(hsbColor[at], &ColorSlider::Change, this, [this, i] { hsbColor_Change(i); });
-        connect(hsbColor[at], &ColorSlider::Scroll, this, [this, i] { hsbColor_Scroll(i); });
+            SetTextColor(lblColor[i], QColor(Qt::white));
+        hsbColor[i] = Named(Place(new ColorSlider(startValues[i], picColor),
+                                  Twips{layout::hsbColor.left, top, layout::hsbColor.width, layout::hsbColor.height}),
+                            "hsbColor", i);
+        hsbColor[i]->setAccessibleName(kChannelNames[i]);
+        connect(hsbColor[i], &ColorSlider::Change, this, [this, i] { hsbColor_Change(i); });
+        connect(hsbColor[i], &ColorSlider::Scroll, this, [this, i] { hsbColor_Scroll(i); });
     }
     // Whatever selects a slot (a click, Space, an assistive tool's toggle) loads it, once.
     for (int slot = 1; slot <= 6; ++slot)
-        connect(optColor[static_cast<std::size_t>(slot)], &QPushButton::toggled, this,
-                [this, slot](bool checked) { SelectorToggled(slot, checked); });
+        connect(optColor[slot], &QPushButton::toggled, this, [this, slot](bool checked) { SelectorToggled(slot, checked); });
 }
+
+QWidgetList ColorEditor::FocusOrder() const
+{
+    QWidgetList order;
+    for (QPushButton *selector : optColor)
+        order << selector;
+    for (ColorSlider *slider : hsbColor)
+        order << slider;
+    return order;
+}
+
+QWidget *ColorEditor::RedSlider() const { return hsbColor[1]; }
 
 void ColorEditor::SelectorToggled(int slot, bool checked)
 {
     if (checked) {
         for (int other = 1; other <= 6; ++other)
             if (other != slot)
-                optColor[static_cast<std::size_t>(other)]->setChecked(false);
+                optColor[other]->setChecked(false);
         optColor_Click(slot);
-    } else if (SelectedSlot() == 0) {
-        optColor[static_cast<std::size_t>(slot)]->setChecked(true);  // clicked again: stays selected
+    } else if (!SelectedSlot()) {
+        optColor[slot]->setChecked(true);  // clicked again: stays selected
     }
 }
 
-int ColorEditor::SelectedSlot() const
+std::optional<int> ColorEditor::SelectedSlot() const
 {
     for (int slot = 1; slot <= 6; ++slot)
-        if (optColor[static_cast<std::size_t>(slot)]->isChecked())
+        if (optColor[slot]->isChecked())
             return slot;
-    return 0;
+    return std::nullopt;
 }
 
 void ColorEditor::ShowSlotChannels(ColorRef color)
@@ -105,19 +112,20 @@ void ColorEditor::ShowSlotChannels(ColorRef color)
     lblColor[3]->setText(QString::number(c.blue));
     // Each slider that moves composes the colour from all three labels, which already hold it.
     for (int i = 1; i <= 3; ++i)
-        hsbColor[static_cast<std::size_t>(i)]->setValue(lblColor[static_cast<std::size_t>(i)]->text().toInt());
+        hsbColor[i]->setValue(lblColor[i]->text().toInt());
 }
 
-void ColorEditor::optColor_Click(int Index) { ShowSlotChannels(state_.Colors[static_cast<std::size_t>(Index)]); }
+void ColorEditor::optColor_Click(int Index) { ShowSlotChannels(state_.Colors[Index]); }
 
 void ColorEditor::hsbColor_Change(int Index)
 {
-    const auto at = static_cast<std::size_t>(Index);
-    lblColor[at]->setText(QString::number(hsbColor[at]->value()));
+    lblColor[Index]->setText(QString::number(hsbColor[Index]->value()));
     const ColorRef color =
         ComposeColor(lblColor[1]->text().toInt(), lblColor[2]->text().toInt(), lblColor[3]->text().toInt());
     picColor->SetColor(ToQColor(color));
-    state_.Colors[static_cast<std::size_t>(SelectedSlot())] = color;
+    // A slider moves only while a slot is selected; the moment between two selections stores nothing.
+    if (const auto slot = SelectedSlot())
+        state_.Colors[*slot] = color;
 }
 
 void ColorEditor::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }

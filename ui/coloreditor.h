@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <QWidgetList>
+#include <optional>
 
 #include "core/appstate.h"
+#include "core/indexedarray.h"
 
 class QLabel;
 class QPushButton;
@@ -24,19 +26,25 @@ public:
     // Start-up: the editor shows slot 1.
     void ShowFirstColorSlot();
 
+    // The controls that Tab visits, in reading order.
+    QWidgetList FocusOrder() const;
+    // Where a date field hands the focus on.
+    QWidget *RedSlider() const;
+
+private:
     void optColor_Click(int Index);
     void hsbColor_Change(int Index);
     void hsbColor_Scroll(int Index);
 
-    std::array<QPushButton *, 7> optColor{};  // 1..6 used
-    ColorBox *picColor;
-    std::array<QLabel *, 4> lblColor{};
-    std::array<ColorSlider *, 4> hsbColor{};
-
-private:
     void ShowSlotChannels(ColorRef color);
     void SelectorToggled(int slot, bool checked);
-    int SelectedSlot() const;  // 1..6
+    // Nothing only for the moment a selector is being unchecked.
+    std::optional<int> SelectedSlot() const;
+
+    OneBased<QPushButton *, 6> optColor{};
+    ColorBox *picColor;
+    OneBased<QLabel *, 3> lblColor{};
+    OneBased<ColorSlider *, 3> hsbColor{};
 
     AppState &state_;
 };

@@ -19,10 +19,10 @@ constexpr Twips Label2Birth{180, 315, 2205, 195};
 constexpr Twips Label1Current{0, 855, 6060, 240};
 constexpr Twips Label2Current{180, 1080, 2205, 195};
 constexpr int kBirthRowTop = 540, kCurrentRowTop = 1305, kSlashOffset = 45;
-constexpr std::array<int, 4> kFieldLeft{0, 0, 900, 1800};
-constexpr std::array<int, 4> kFieldWidth{0, 510, 510, 735};
-constexpr std::array<int, 4> kSpinLeft{0, 495, 1395, 2520};
-constexpr std::array<int, 3> kSlashLeft{0, 765, 1665};
+constexpr OneBased<int, 3> kFieldLeft{{0, 900, 1800}};
+constexpr OneBased<int, 3> kFieldWidth{{510, 510, 735}};
+constexpr OneBased<int, 3> kSpinLeft{{495, 1395, 2520}};
+constexpr OneBased<int, 2> kSlashLeft{{765, 1665}};
 constexpr int kFieldHeight = 240, kSpinSize = 240, kSlashWidth = 75, kSlashHeight = 195;
 constexpr Twips cmdSystemDate{0, 1620, 2760, 330};
 constexpr Twips lblDays{0, 1980, 2775, 240};
@@ -34,15 +34,13 @@ struct FieldLimit {
     int lowest, highest;
     int spinBottom, spinTop, spinStart;
 };
-constexpr std::array<FieldLimit, 4> kFieldLimits{{
-    {},
+constexpr OneBased<FieldLimit, 3> kFieldLimits{{{
     {2, 1, 12, 1, 12, 12},
     {2, 1, 31, 1, 31, 1},
     {4, 1, kLastFieldYear, 0, kLastFieldYear, kLastFieldYear},
-}};
+}}};
 
-const std::array<QString, 4> kFieldTips{QString(), QStringLiteral("Month"), QStringLiteral("Day"),
-                                        QStringLiteral("Year")};
+const OneBased<QString, 3> kFieldTips{{QStringLiteral("Month"), QStringLiteral("Day"), QStringLiteral("Year")}};
 
 const QString kBirthHeading = QStringLiteral("Birthdate") + QString(70, QLatin1Char(' '));
 const QString kCurrentHeading = QStringLiteral("Current Date") + QString(65, QLatin1Char(' '));
@@ -75,55 +73,69 @@ DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), stat
     MakeHeading(kCurrentHeading, layout::Label1Current, picture);
     MakeAutoLabel(kColumnHeadings, layout::Label2Current, picture);
 
-    const auto makeRow = [picture](DateFieldGroup &group, std::array<DateField *, 4> &fields,
-                                std::array<SpinButton *, 4> &spins, int top, const QString &what) {
+    setObjectName(QStringLiteral("dateEntry"));
+    const auto makeRow = [picture](DateFieldGroup &group, OneBased<DateField *, 3> &fields,
+                                   OneBased<SpinButton *, 3> &spins, int top, const QString &what,
+                                   const char *fieldName, const char *spinName) {
         for (int i = 1; i <= 3; ++i) {
-            const auto at = static_cast<std::size_t>(i);
-            const FieldLimit &limit = kFieldLimits[at];
-            fields[at] = Place(new DateField(picture),
-                               Twips{layout::kFieldLeft[at], top, layout::kFieldWidth[at], layout::kFieldHeight});
-            fields[at]->setToolTip(kFieldTips[at]);
-            fields[at]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[at].toLower());
-            spins[at] = Place(new SpinButton(limit.spinBottom, limit.spinTop, limit.spinStart, picture),
-                              Twips{layout::kSpinLeft[at], top, layout::kSpinSize, layout::kSpinSize});
-            spins[at]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[at].toLower());
-            group.fields[at] = fields[at];
-            group.spins[at] = spins[at];
+            const FieldLimit &limit = kFieldLimits[i];
+            fields[i] = Named(Place(new DateField(picture),
+                                    Twips{layout::kFieldLeft[i], top, layout::kFieldWidth[i], layout::kFieldHeight}),
+                              fieldName, i);
+            fields[i]->setToolTip(kFieldTips[i]);
+            fields[i]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[i].toLower());
+            spins[i] = Named(Place(new SpinButton(limit.spinBottom, limit.spinTop, limit.spinStart, picture),
+                                   Twips{layout::kSpinLeft[i], top, layout::kSpinSize, layout::kSpinSize}),
+                             spinName, i);
+            spins[i]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[i].toLower());
+            group.fields[i] = fields[i];
+            group.spins[i] = spins[i];
         }
         for (int slash = 1; slash <= 2; ++slash)
             MakeAutoLabel(QStringLiteral("/"),
-                          Twips{layout::kSlashLeft[static_cast<std::size_t>(slash)], top + layout::kSlashOffset,
-                                layout::kSlashWidth, layout::kSlashHeight},
+                          Twips{layout::kSlashLeft[slash], top + layout::kSlashOffset, layout::kSlashWidth,
+                                layout::kSlashHeight},
                           picture);
     };
-    makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, QStringLiteral("Birth"));
-    makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, QStringLiteral("Current"));
+    makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, QStringLiteral("Birth"), "txtBirthdate",
+            "vscBirthdate");
+    makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, QStringLiteral("Current"), "txtDate", "vscDate");
     birth_.accepted = &state_.BirthParts;
     current_.accepted = &state_.DateParts;
 
-    cmdSystemDate = Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate);
-    lblDays = Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays);
+    cmdSystemDate = Named(Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate),
+                          "cmdSystemDate");
+    lblDays = Named(Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays), "lblDays");
 
     for (int i = 1; i <= 3; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        connect(vscBirthdate[at], &SpinButton::Change, this, [this, i] { vscBirthdate_Change(i); });
-        connect(vscBirthdate[at], &SpinButton::Scroll, this, [this, i] { vscBirthdate_Scroll(i); });
-        connect(vscDate[at], &SpinButton::Change, this, [this, i] { vscdate_Change(i); });
-        connect(vscDate[at], &SpinButton::Scroll, this, [this, i] { vscdate_Scroll(i); });
-        connect(txtBirthdate[at], &DateField::Change, this, [this, i] { txtBirthdate_Change(i); });
-        connect(txtDate[at], &DateField::Change, this, [this, i] { txtdate_Change(i); });
-        connect(txtBirthdate[at], &DateField::GotFocus, this, [this, i] { txtBirthdate_GotFocus(i); });
-        connect(txtDate[at], &DateField::GotFocus, this, [this, i] { txtDate_GotFocus(i); });
+        connect(vscBirthdate[i], &SpinButton::Change, this, [this, i] { vscBirthdate_Change(i); });
+        connect(vscBirthdate[i], &SpinButton::Scroll, this, [this, i] { vscBirthdate_Scroll(i); });
+        connect(vscDate[i], &SpinButton::Change, this, [this, i] { vscdate_Change(i); });
+        connect(vscDate[i], &SpinButton::Scroll, this, [this, i] { vscdate_Scroll(i); });
+        connect(txtBirthdate[i], &DateField::Change, this, [this, i] { txtBirthdate_Change(i); });
+        connect(txtDate[i], &DateField::Change, this, [this, i] { txtdate_Change(i); });
+        connect(txtBirthdate[i], &DateField::GotFocus, this, [this, i] { txtBirthdate_GotFocus(i); });
+        connect(txtDate[i], &DateField::GotFocus, this, [this, i] { txtDate_GotFocus(i); });
     }
     connect(cmdSystemDate, &QPushButton::clicked, this, &DateEntry::cmdSystemDate_Click);
 }
 
-void DateEntry::FillDateFields(DateGroup group, int month, int day, int year)
+QWidgetList DateEntry::FocusOrder() const
+{
+    QWidgetList order;
+    for (SpinButton *spin : vscBirthdate)
+        order << spin;
+    for (SpinButton *spin : vscDate)
+        order << spin;
+    return order << cmdSystemDate;
+}
+
+void DateEntry::FillDateFields(DateGroup group, std::chrono::year_month_day date)
 {
     DateFieldGroup &target = group == DateGroup::Current ? current_ : birth_;
-    target.fields[1]->WriteText(QString::number(month));
-    target.fields[2]->WriteText(QString::number(day));
-    target.fields[3]->WriteText(QString::number(year));
+    target.fields[1]->WriteText(QString::number(static_cast<unsigned>(date.month())));
+    target.fields[2]->WriteText(QString::number(static_cast<unsigned>(date.day())));
+    target.fields[3]->WriteText(QString::number(static_cast<int>(date.year())));
 }
 
 struct DateEntry::Nesting {
@@ -139,20 +151,18 @@ private:
 void DateEntry::SpinChange(DateFieldGroup &group, int index)
 {
     const Nesting nesting(*this);
-    const auto at = static_cast<std::size_t>(index);
-    group.fields[at]->WriteText(QString::number(group.spins[at]->Value()));
+    group.fields[index]->WriteText(QString::number(group.spins[index]->Value()));
 }
 
 void DateEntry::FieldChange(DateFieldGroup &group, int index)
 {
     const Nesting nesting(*this);
-    const auto at = static_cast<std::size_t>(index);
-    const FieldLimit &limit = kFieldLimits[at];
-    DateField *field = group.fields[at];
-    SpinButton *spin = group.spins[at];
+    const FieldLimit &limit = kFieldLimits[index];
+    DateField *field = group.fields[index];
+    SpinButton *spin = group.spins[index];
     const QString text = field->text();
     if (!Acceptable(text, limit)) {
-        int restore = (*group.accepted)[at];
+        int restore = (*group.accepted)[index];
         // A field that never accepted a value would restore the rejected 0 without end;
         // it takes the nearest limit instead.
         if (restore == 0)
@@ -163,7 +173,7 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
     }
     const int value = text.toInt();
     spin->SetValue(value);
-    (*group.accepted)[at] = static_cast<std::int16_t>(value);
+    (*group.accepted)[index] = static_cast<std::int16_t>(value);
     RefreshDays();
 }
 
@@ -191,8 +201,7 @@ void DateEntry::RefreshDays()
 
 void DateEntry::cmdSystemDate_Click()
 {
-    const DateSerial today = Today();
-    FillDateFields(DateGroup::Current, MonthOf(today), DayOf(today), YearOf(today));
+    FillDateFields(DateGroup::Current, CalendarDateOf(Today()));
 }
 
 void DateEntry::txtBirthdate_GotFocus(int)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <QWidgetList>
+#include <chrono>
 
 #include "core/appstate.h"
+#include "core/indexedarray.h"
 #include "lifecycle/lifecycle.h"
 
 class QLabel;
@@ -19,8 +21,8 @@ class SpinButton;
 
 // Three fields (1 month, 2 day, 3 year) with their spin buttons and last accepted values.
 struct DateFieldGroup {
-    std::array<DateField *, 4> fields{};  // 1..3 used
-    std::array<SpinButton *, 4> spins{};
+    OneBased<DateField *, 3> fields{};
+    OneBased<SpinButton *, 3> spins{};
     DateFieldValues *accepted = nullptr;
 
     QString JoinedText() const;  // "month/day/year" as the fields show them
@@ -35,15 +37,19 @@ public:
     // Where the focus goes when a date field gets it: the fields are read-only.
     void SetFocusAfterField(QWidget *target) { focusAfterField_ = target; }
 
-    // Start-up: writes month, day and year into the group's fields, in this order.
-    void FillDateFields(DateGroup group, int month, int day, int year);
+    // Start-up: writes the date's month, day and year into the group's fields, in this order.
+    void FillDateFields(DateGroup group, std::chrono::year_month_day date);
     QString CurrentDateFieldsText() const { return current_.JoinedText(); }
+
+    // The controls that Tab visits, in reading order.
+    QWidgetList FocusOrder() const;
 
     // How deeply the date handlers have nested since the last reset. Kept for the tests, which
     // prove with it that every chain of change handling ends.
     int DeepestNesting() const { return deepest_; }
     void ResetNesting() { deepest_ = 0; }
 
+private:
     void vscBirthdate_Change(int Index);
     void vscdate_Change(int Index);
     void vscBirthdate_Scroll(int Index);
@@ -55,16 +61,15 @@ public:
     void RefreshDays();
     void cmdSystemDate_Click();
 
-    std::array<DateField *, 4> txtBirthdate{}, txtDate{};
-    std::array<SpinButton *, 4> vscBirthdate{}, vscDate{};
-    QPushButton *cmdSystemDate;
-    QLabel *lblDays;
-
-private:
     void SpinChange(DateFieldGroup &group, int index);
     void FieldChange(DateFieldGroup &group, int index);
 
     struct Nesting;
+
+    OneBased<DateField *, 3> txtBirthdate{}, txtDate{};
+    OneBased<SpinButton *, 3> vscBirthdate{}, vscDate{};
+    QPushButton *cmdSystemDate;
+    QLabel *lblDays;
 
     AppState &state_;
     DateFieldGroup birth_, current_;

@@ -12,6 +12,8 @@
 
 #include "storage/abouttext.h"
 #include "ui/aboutpage.h"
+#include "ui/chartactions.h"
+#include "ui/chartview.h"
 #include "ui/coloreditor.h"
 #include "ui/controls.h"
 #include "ui/datenames.h"
@@ -51,20 +53,26 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     SetBackColor(this, kWindowGrey);
 
     // Made first, so it lies beneath everything and is first in the tab order.
-    TabStrip1 = Place(new QTabWidget(this), layout::TabStrip1);
+    TabStrip1 = Named(Place(new QTabWidget(this), layout::TabStrip1), "TabStrip1");
     TabStrip1->tabBar()->setFont(MakeFont(kTabFont));
     for (const char *caption : {"Settings", "Graph", "About Ondrix"})
         TabStrip1->addTab(new QWidget, QString::fromLatin1(caption));
 
-    Command1 = Place(new QPushButton(QStringLiteral("Exit"), this), layout::Command1);
+    Command1 = Named(Place(new QPushButton(QStringLiteral("Exit"), this), layout::Command1), "Command1");
     Command1->setFont(MakeFont(kExitFont));
 
-    settingsPage = Place(new SettingsPage(state_, this), layout::Frame1);
-    graphPage = Place(new GraphPage(state_, [this] { return settingsPage->dateEntry->CurrentDateFieldsText(); },
-                                    DateNamesOf(QLocale::system()), this),
-                      layout::Frame2);
-    aboutPage = Place(new AboutPage(this), layout::Frame3);
-    Frame = {nullptr, settingsPage, graphPage, aboutPage};
+    const DateNames names = DateNamesOf(QLocale::system());
+    settingsPage = Named(Place(new SettingsPage(state_, this), layout::Frame1), "Frame", 1);
+    graphPage = Named(Place(new GraphPage(state_, [this] { return settingsPage->Dates().CurrentDateFieldsText(); },
+                                          names, this),
+                            layout::Frame2),
+                      "Frame", 2);
+    aboutPage = Named(Place(new AboutPage(this), layout::Frame3), "Frame", 3);
+    Frame = {{settingsPage, graphPage, aboutPage}};
+
+    // The chart's menu: the view offers it, the window does the work.
+    chartActions = new ChartActions(state_, *graphPage, names, this);
+    graphPage->Chart().addActions(chartActions->Actions());
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
     // the hidden pages' controls are passed by.
@@ -124,16 +132,16 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 void frmMain::TabStrip1_Click()
 {
     const int k = TabStrip1->currentIndex() + 1;
-    Frame[static_cast<std::size_t>(state_.ActivePage)]->hide();
-    Frame[static_cast<std::size_t>(k)]->show();
+    Frame[state_.ActivePage]->hide();
+    Frame[k]->show();
     state_.ActivePage = static_cast<std::int16_t>(k);
     if (state_.ActivePage == kGraphTab)
         graphPage->RefreshGraphPage();
 }
 
-void frmMain::FillDateFields(DateGroup group, int month, int day, int year)
+void frmMain::FillDateFields(DateGroup group, std::chrono::year_month_day date)
 {
-    settingsPage->dateEntry->FillDateFields(group, month, day, year);
+    settingsPage->Dates().FillDateFields(group, date);
 }
 
 void frmMain::ShowWindow()
@@ -163,18 +171,18 @@ void frmMain::PixelRatioMayHaveChanged()
 void frmMain::PlaceFrames()
 {
     const QPoint first = Frame[1]->pos();
-    for (int k = 1; k <= 3; ++k)
-        Frame[static_cast<std::size_t>(k)]->move(first);
+    for (QWidget *frame : Frame)
+        frame->move(first);
 }
 
 void frmMain::LoadAboutText() { aboutPage->LoadAboutText(programFolder_ / kAboutFileName); }
 
-void frmMain::ShowFirstColorSlot() { settingsPage->colorEditor->ShowFirstColorSlot(); }
+void frmMain::ShowFirstColorSlot() { settingsPage->Colors().ShowFirstColorSlot(); }
 
 void frmMain::HideFrames()
 {
-    for (int k = 1; k <= 3; ++k)
-        Frame[static_cast<std::size_t>(k)]->hide();
+    for (QWidget *frame : Frame)
+        frame->hide();
 }
 
 void frmMain::SelectAboutTab() { TabStrip1->setCurrentIndex(kAboutTab - 1); }

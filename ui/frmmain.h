@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <filesystem>
 
 #include "core/appstate.h"
+#include "core/indexedarray.h"
 #include "lifecycle/lifecycle.h"
 
 class QPushButton;
@@ -14,6 +14,7 @@ class QTabWidget;
 namespace ondrix {
 
 class AboutPage;
+class ChartActions;
 class GraphPage;
 class SettingsPage;
 
@@ -33,31 +34,36 @@ public:
     const AppState &State() const { return state_; }
     AppState &State() { return state_; }
 
-    QPushButton *Command1;
-    QTabWidget *TabStrip1;
-    std::array<QWidget *, 4> Frame{};  // 1..3 used
-    SettingsPage *settingsPage;
-    GraphPage *graphPage;
-    AboutPage *aboutPage;
-
-    void TabStrip1_Click();
-    void Command1_Click();
+    SettingsPage &Settings() const { return *settingsPage; }
+    GraphPage &Graph() const { return *graphPage; }
+    ChartActions &ChartMenu() const { return *chartActions; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void TabStrip1_Click();
+    void Command1_Click();
+
     // Start-up steps the window supplies.
     void PixelRatioMayHaveChanged();
 
-    void FillDateFields(DateGroup group, int month, int day, int year) override;
+    void FillDateFields(DateGroup group, std::chrono::year_month_day date) override;
     void ShowWindow() override;
     void PlaceFrames() override;
     void LoadAboutText() override;
     void ShowFirstColorSlot() override;
     void HideFrames() override;
     void SelectAboutTab() override;
+
+    QPushButton *Command1;
+    QTabWidget *TabStrip1;
+    OneBased<QWidget *, 3> Frame{};
+    SettingsPage *settingsPage;
+    GraphPage *graphPage;
+    AboutPage *aboutPage;
+    ChartActions *chartActions;
 
     AppState state_;
     std::filesystem::path settingsFolder_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 namespace ondrix {
 
@@ -22,6 +23,15 @@ template <typename W>
 W *Place(W *widget, const Twips &where)
 {
     widget->setGeometry(where.toPixels());
+    return widget;
+}
+
+// Gives a control its name, so that tests and assistive tools' inspectors find it:
+// "cmdReset", or an array's element as "txtDate_3".
+template <typename W>
+W *Named(W *widget, const char *name, int index = -1)
+{
+    widget->setObjectName(index < 0 ? QString::fromLatin1(name) : QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
     return widget;
 }
 

@@ -18,12 +18,12 @@ namespace {
 namespace layout {
 constexpr Twips picGraph{45, 135, 6270, 3345};
 constexpr Twips Picture1{3555, 3465, 1905, 1095};
-constexpr std::array<Twips, 4> lblCycles{{{0, 0, 1920, 285}, {0, 270, 1920, 285}, {0, 540, 1920, 285}, {0, 810, 1920, 285}}};
+constexpr IndexedArray<Twips, 4, 7> lblCycles{{{{0, 0, 1920, 285}, {0, 270, 1920, 285}, {0, 540, 1920, 285}, {0, 810, 1920, 285}}}};
 constexpr Twips chkEmotional{45, 3465, 1635, 285};
 constexpr Twips chkPhysical{45, 3735, 1635, 285};
 constexpr Twips chkIntellectual{45, 4005, 1635, 285};
 constexpr Twips chkRulers{45, 4275, 1635, 240};
-constexpr std::array<Twips, 3> Label4{{{1665, 3465, 750, 345}, {1665, 3825, 750, 345}, {1665, 4185, 750, 345}}};
+constexpr IndexedArray<Twips, 0, 2> Label4{{{{1665, 3465, 750, 345}, {1665, 3825, 750, 345}, {1665, 4185, 750, 345}}}};
 constexpr Twips cmdDayBack{2430, 3465, 555, 375};
 constexpr Twips cmdDayForth{2970, 3465, 600, 375};
 constexpr Twips cmdMonthBack{2430, 3825, 555, 375};
@@ -41,10 +41,10 @@ constexpr QColor kResetColor(192, 192, 0);
 constexpr FontSpec kChartFont{"MS Serif", 9.75};
 constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
 
-QPushButton *MakeStepButton(const QString &text, QColor color, const Twips &where, const QString &accessible,
-                            QWidget *parent)
+QPushButton *MakeStepButton(const char *name, const QString &text, QColor color, const Twips &where,
+                            const QString &accessible, QWidget *parent)
 {
-    auto *button = Place(new ColorButton(text, color, parent), where);
+    auto *button = Named(Place(new ColorButton(text, color, parent), where), name);
     button->setAccessibleName(accessible);
     return button;
 }
@@ -60,41 +60,44 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
 
     picGraph = new ChartView(layout::picGraph.toPixels(), MakeFont(kChartFont), this);
     surface_ = &picGraph->Surface();
-    picGraph->SetDrawing([this](PlotSurface &surface) { ondrix::DrawGraph(surface, state_, Switches(), names_); });
 
-    Picture1 = Place(new QWidget(this), layout::Picture1);
+    Picture1 = Named(Place(new QWidget(this), layout::Picture1), "Picture1");
     SetBackColor(Picture1, kLegendPanel);
     for (int row = 4; row <= 7; ++row) {
         QLabel *label = new BoxLabel(row == 7 ? QStringLiteral("Label5") : QStringLiteral("Label4"), Picture1);
-        Place(label, layout::lblCycles[static_cast<std::size_t>(row - 4)]);
-        lblCycles[static_cast<std::size_t>(row)] = label;
+        lblCycles[row] = Named(Place(label, layout::lblCycles[row]), "lblCycles", row);
     }
     SetBackColor(lblCycles[7], QColor(Qt::white));
 
-    chkEmotional = Place(new QCheckBox(QStringLiteral("Emotional Cycle"), this), layout::chkEmotional);
-    chkPhysical = Place(new QCheckBox(QStringLiteral("Physical Cycle"), this), layout::chkPhysical);
-    chkIntellectual = Place(new QCheckBox(QStringLiteral("Intellectual Cycle"), this), layout::chkIntellectual);
-    chkRulers = Place(new QCheckBox(QStringLiteral("Rulers"), this), layout::chkRulers);
+    chkEmotional = Named(Place(new QCheckBox(QStringLiteral("Emotional Cycle"), this), layout::chkEmotional), "chkEmotional");
+    chkPhysical = Named(Place(new QCheckBox(QStringLiteral("Physical Cycle"), this), layout::chkPhysical), "chkPhysical");
+    chkIntellectual = Named(Place(new QCheckBox(QStringLiteral("Intellectual Cycle"), this), layout::chkIntellectual),
+                            "chkIntellectual");
+    chkRulers = Named(Place(new QCheckBox(QStringLiteral("Rulers"), this), layout::chkRulers), "chkRulers");
     for (QCheckBox *box : {chkEmotional, chkPhysical, chkIntellectual, chkRulers})
         box->setChecked(true);
 
-    const std::array<QString, 3> headings{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")};
-    const std::array<QColor, 3> rowColors{kDayRow, kMonthRow, kYearRow};
-    for (std::size_t i = 0; i < 3; ++i) {
-        Label4[i] = Place(new BoxLabel(headings[i], this), layout::Label4[i]);
+    const IndexedArray<QString, 0, 2> headings{{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")}};
+    const IndexedArray<QColor, 0, 2> rowColors{{kDayRow, kMonthRow, kYearRow}};
+    for (int i = 0; i <= 2; ++i) {
+        Label4[i] = Named(Place(new BoxLabel(headings[i], this), layout::Label4[i]), "Label4", i);
         Label4[i]->setFont(MakeFont(kRowHeadingFont));
         SetBackColor(Label4[i], rowColors[i]);
         SetTextColor(Label4[i], i == 0 ? QColor(Qt::black) : kRowText);
     }
 
     const QString back = QStringLiteral("<---"), forth = QStringLiteral("--->");
-    cmdDayBack = MakeStepButton(back, kDayRow, layout::cmdDayBack, QStringLiteral("Day back"), this);
-    cmdDayForth = MakeStepButton(forth, kDayRow, layout::cmdDayForth, QStringLiteral("Day forth"), this);
-    cmdMonthBack = MakeStepButton(back, kMonthRow, layout::cmdMonthBack, QStringLiteral("Month back"), this);
-    cmdMonthForth = MakeStepButton(forth, kMonthRow, layout::cmdMonthForth, QStringLiteral("Month forth"), this);
-    cmdYearBack = MakeStepButton(back, kYearRow, layout::cmdYearBack, QStringLiteral("Year back"), this);
-    cmdYearForth = MakeStepButton(forth, kYearRow, layout::cmdYearForth, QStringLiteral("Year forth"), this);
-    cmdReset = Place(new ColorButton(QStringLiteral("Current Date"), kResetColor, this), layout::cmdReset);
+    cmdDayBack = MakeStepButton("cmdDayBack", back, kDayRow, layout::cmdDayBack, QStringLiteral("Day back"), this);
+    cmdDayForth = MakeStepButton("cmdDayForth", forth, kDayRow, layout::cmdDayForth, QStringLiteral("Day forth"), this);
+    cmdMonthBack =
+        MakeStepButton("cmdMonthBack", back, kMonthRow, layout::cmdMonthBack, QStringLiteral("Month back"), this);
+    cmdMonthForth =
+        MakeStepButton("cmdMonthForth", forth, kMonthRow, layout::cmdMonthForth, QStringLiteral("Month forth"), this);
+    cmdYearBack = MakeStepButton("cmdYearBack", back, kYearRow, layout::cmdYearBack, QStringLiteral("Year back"), this);
+    cmdYearForth =
+        MakeStepButton("cmdYearForth", forth, kYearRow, layout::cmdYearForth, QStringLiteral("Year forth"), this);
+    cmdReset = Named(Place(new ColorButton(QStringLiteral("Current Date"), kResetColor, this), layout::cmdReset),
+                     "cmdReset");
 
     connect(chkEmotional, &QCheckBox::clicked, this, &GraphPage::chkEmotional_Click);
     connect(chkPhysical, &QCheckBox::clicked, this, &GraphPage::chkPhysical_Click);
@@ -126,16 +129,13 @@ void GraphPage::DrawGraph()
     const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches(), names_);
     drawn_ = true;
     QStringList rows;
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        rows.append(QString::fromStdString(legend[i]));
-        lblCycles[4 + i]->setText(rows.back());
+    for (int row = 4; row <= 7; ++row) {
+        rows.append(QString::fromStdString(legend[static_cast<std::size_t>(row - 4)]));
+        lblCycles[row]->setText(rows.back());
     }
-    picGraph->SetPrintedLegend(rows);
     // A screen reader hears what the legend shows for the chart's date.
     picGraph->setAccessibleDescription(QString::fromStdString(LongDateText(state_.CurrentDate, names_)) + QStringLiteral(":")
                                        + rows.join(QLatin1Char(';')));
-    picGraph->SetChartDate(state_.CurrentDate);
-    picGraph->SetBirthDate(state_.BirthDate);
     picGraph->update();
 }
 
@@ -145,7 +145,6 @@ void GraphPage::UsePixelRatio(qreal devicePixelRatio)
     picGraph->UsePixelRatio(devicePixelRatio);
     if (onPicture)
         surface_ = &picGraph->Surface();
-    picGraph->SetDrawing([this](PlotSurface &surface) { ondrix::DrawGraph(surface, state_, Switches(), names_); });
     if (drawn_)
         DrawGraph();
 }

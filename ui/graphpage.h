@@ -2,11 +2,10 @@
 #pragma once
 
 #include <QFrame>
-#include <array>
 #include <functional>
-#include <memory>
 
 #include "core/appstate.h"
+#include "core/indexedarray.h"
 #include "ui/chart/drawgraph.h"
 
 class QCheckBox;
@@ -33,9 +32,15 @@ public:
     // The controls that Tab visits, in reading order; the chart last.
     QWidgetList FocusOrder() const;
 
-    // Where the chart is drawn; tests may draw on a recording surface instead.
+    ChartView &Chart() const { return *picGraph; }
+    // The curves and rulers the check boxes show.
+    ChartSwitches Switches() const;
+
+    // Where the chart is drawn. Kept for the tests, which draw on a recording surface to check
+    // the chart stroke by stroke.
     void SetSurface(PlotSurface *surface) { surface_ = surface; }
 
+private:
     void chkEmotional_Click();
     void chkPhysical_Click();
     void chkIntellectual_Click();
@@ -48,17 +53,15 @@ public:
     void cmdYearForth_Click();
     void cmdReset_Click();
 
+    void Step(DateUnit unit, int count);
+
     ChartView *picGraph;
     QWidget *Picture1;
-    std::array<QLabel *, 8> lblCycles{};  // 4..7 used
+    IndexedArray<QLabel *, 4, 7> lblCycles{};
     QCheckBox *chkEmotional, *chkPhysical, *chkIntellectual, *chkRulers;
-    std::array<QLabel *, 3> Label4{};
+    IndexedArray<QLabel *, 0, 2> Label4{};
     QPushButton *cmdDayBack, *cmdDayForth, *cmdMonthBack, *cmdMonthForth, *cmdYearBack, *cmdYearForth;
     QPushButton *cmdReset;
-
-private:
-    void Step(DateUnit unit, int count);
-    ChartSwitches Switches() const;
 
     AppState &state_;
     std::function<QString()> currentDateFieldsText_;

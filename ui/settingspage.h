@@ -18,6 +18,10 @@ public:
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;
 
+    DateEntry &Dates() const { return *dateEntry; }
+    ColorEditor &Colors() const { return *colorEditor; }
+
+private:
     QWidget *Picture3;
     DateEntry *dateEntry;
     ColorEditor *colorEditor;

@@ -8,16 +8,20 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <memory>
 #include <optional>
 
+#include "recordfiles.h"
 #include "recordingplotsurface.h"
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
 #include "testapplication.h"
+#include "ui/aboutpage.h"
+#include "ui/chartactions.h"
 #include "ui/chartview.h"
 #include "ui/coloreditor.h"
 #include "ui/controls.h"
@@ -29,7 +33,21 @@
 
 namespace ondrix::testing {
 
+using testsupport::Record;
+
 inline constexpr DateSerial kToday = 46368;  // Saturday, 12 December 2026
+
+// The control of that name under root ("cmdReset"), or an array's element ("txtDate", 3); a
+// missing one ends the test run, as no test can go on without it.
+template <class T = QWidget>
+T *Find(const QObject &root, const char *name, int index = -1)
+{
+    const QString full = index < 0 ? QString::fromLatin1(name) : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+    T *found = root.findChild<T *>(full);
+    if (!found)
+        qFatal("No control named %s", qPrintable(full));
+    return found;
+}
 
 class WindowHarness {
 public:
@@ -38,15 +56,22 @@ public:
         if (stored)
             SaveSettings(folder.path(), *stored);
         window = std::make_unique<frmMain>(folder.path(), folder.path());
-        window->graphPage->SetSurface(&chart);
+        window->Graph().SetSurface(&chart);
         if (load)
             window->Form_Load();
     }
 
     frmMain &w() { return *window; }
-    SettingsPage &settings() { return *window->settingsPage; }
-    GraphPage &graph() { return *window->graphPage; }
+    SettingsPage &settings() { return window->Settings(); }
+    GraphPage &graph() { return window->Graph(); }
+    DateEntry &dates() { return window->Settings().Dates(); }
+    ChartActions &chartMenu() { return window->ChartMenu(); }
     AppState &state() { return window->State(); }
+
+    template <class T = QWidget>
+    T *control(const char *name, int index = -1) { return Find<T>(*window, name, index); }
+    QTabWidget *tabs() { return control<QTabWidget>("TabStrip1"); }
+    ChartView *chartView() { return control<ChartView>("picGraph"); }
 
     SettingsRecord Saved() const
     {
@@ -81,12 +106,6 @@ inline void ClickArrow(QScrollBar *bar, bool upperOrRight)
     const QRect arrow = bar->style()->subControlRect(
         QStyle::CC_ScrollBar, &option, subLine ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
-}
-
-// A record of the two dates and the colours.
-inline SettingsRecord Record(DateSerial birth, DateSerial current, ColorSlots colors = kDefaultColors)
-{
-    return {birth, current, colors};
 }
 
 inline DateSerial Day(int year, int month, int day) { return *SerialFromParts(year, month, day); }

@@ -18,7 +18,7 @@ void DrawCurve(PlotSurface &surface, std::int32_t d, const BiorhythmCycle &cycle
     surface.SetCurrentY(static_cast<float>(ChartY(d - 17, cycle)));
     for (int j = -16; j <= 16; ++j)
         surface.Line(static_cast<float>(kTodayColumn + j), static_cast<float>(ChartY(d + j, cycle)),
-                     colors[static_cast<std::size_t>(cycle.ColorSlot)]);
+                     colors[cycle.ColorSlot]);
 }
 
 void DrawAxes(PlotSurface &surface, ColorRef color)
@@ -93,7 +93,7 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     DrawCaption(surface, LongDateText(state.CurrentDate, names));
     surface.SetDrawStyle(DrawStyle::Solid);
 
-    return {LegendText(d, kEmotional), LegendText(d, kPhysical), LegendText(d, kIntellectual), AverageText(d)};
+    return LegendTextsOf(d);
 }
 
 }  // namespace ondrix

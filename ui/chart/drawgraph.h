@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/appstate.h"
+#include "core/biorhythm.h"
 #include "core/dates.h"
 #include "ui/chart/plotsurface.h"
 
@@ -17,16 +18,13 @@ struct ChartSwitches {
     bool rulers = true;
 };
 
-// Texts of the legend rows lblCycles(4) to lblCycles(7).
-using LegendTexts = std::array<std::string, 4>;
-
 // Chart units: 35 across, 30 down; the current date stands at x = 18.
 inline constexpr float kChartScaleWidth = 35;
 inline constexpr float kChartScaleHeight = 30;
 inline constexpr float kMiddleLine = 15;
 inline constexpr int kTodayColumn = 18;
 
-// Draws the whole chart anew on the surface and gives the legend's texts.
+// Draws the whole chart anew on the surface and gives the legend's texts, lblCycles(4) to (7).
 LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSwitches &switches,
                       const DateNames &names = EnglishDateNames());
 

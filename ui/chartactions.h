@@ -1,0 +1,60 @@
+// The work behind the chart's menu: copying, saving, printing and exporting what it shows.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStandardPaths>
+#include <QString>
+
+#include "core/appstate.h"
+#include "core/dates.h"
+
+class QAction;
+class QWidget;
+
+namespace ondrix {
+
+class GraphPage;
+
+// Owned by the window; reads the application state when an item is chosen, so that every file
+// holds what the chart shows at that moment.
+class ChartActions : public QObject {
+    Q_OBJECT
+public:
+    // Dialogs open over window.
+    ChartActions(const AppState &state, GraphPage &graph, DateNames names, QWidget *window);
+
+    // The chart's menu, in its order.
+    QList<QAction *> Actions() const { return actions_; }
+
+    void CopyChart();
+    // Proposes "Ondrix <date>.png" in the user's pictures folder (home when there is none), as a
+    // PNG, SVG or PDF file; an empty choice saves nothing, and a failed save says why.
+    void SaveChartAs();
+    // Asks for a printer and prints the chart with the legend's rows beneath it.
+    void PrintChart();
+    // Asks how many months ahead and where, then writes the crucial days from the chart's date
+    // as an iCalendar file; a failure says why and leaves any existing file as it was.
+    void ExportCrucialDays();
+
+    QString ProposedFileName() const;
+    // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
+    // error, when the file could not be written whole; an existing file is then left as it was.
+    bool SaveChart(const QString &file, QString *error = nullptr);
+
+    static QString SaveFolder();
+    // The folder of that kind when it exists, else the home folder.
+    static QString FolderOrHome(QStandardPaths::StandardLocation location);
+
+private:
+    QStringList LegendRows() const;
+
+    const AppState &state_;
+    GraphPage &graph_;
+    DateNames names_;
+    QWidget *window_;
+    QList<QAction *> actions_;
+    int monthsAhead_ = 12;  // the last choice, for the rest of the run
+};
+
+}  // namespace ondrix
