@@ -38,9 +38,12 @@ AppState ChartState()
     return state;
 }
 
+// The screen's pixel ratio: 2 under QT_SCALE_FACTOR=2, as on most screens sold now.
+qreal PixelRatio() { return qGuiApp->devicePixelRatio(); }
+
 void BM_DrawGraph(benchmark::State &run)
 {
-    PainterPlotSurface surface(kChartSize, 1.0, MakeFont(kChartFont));
+    PainterPlotSurface surface(kChartSize, PixelRatio(), MakeFont(kChartFont));
     const AppState state = ChartState();
     for (auto _ : run) {
         benchmark::DoNotOptimize(DrawGraph(surface, state, {}));
@@ -52,7 +55,8 @@ BENCHMARK(BM_DrawGraph);
 // The same primitives with nothing in between: points, labels and caption worked out once.
 void BM_PlainPainter(benchmark::State &run)
 {
-    QImage image(kChartSize, QImage::Format_RGB32);
+    QImage image(kChartSize * PixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(PixelRatio());
     const double sx = kChartSize.width() / 35.0, sy = kChartSize.height() / 30.0;
     const AppState state = ChartState();
     const std::int32_t d = DayNumber(state.BirthDate, state.CurrentDate);
@@ -203,6 +207,13 @@ int main(int argc, char *argv[])
         benchmark::RunSpecifiedBenchmarks(&reporter, "^BM_PlainPainter$");
         ratios.push_back(a / reporter.nanoseconds);
         drawNs.push_back(a);
+    }
+    // At another pixel ratio only the drawing is measured again, its figures named for the ratio.
+    if (PixelRatio() != 1) {
+        const std::string suffix = "_x" + std::to_string(qRound(PixelRatio()));
+        std::printf("redraw_ratio%s: %.3f\n", suffix.c_str(), Median(ratios));
+        std::printf("redraw_us%s: %.1f\n", suffix.c_str(), Median(drawNs) / 1000);
+        return 0;
     }
 
     // Long use: 100,000 clicks on the day forth button of the real window. Its last 10,000 are

@@ -24,15 +24,20 @@ if command -v Xvfb >/dev/null; then
     sleep 1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/proc_timer" "$pairs" startup_ratio_x11 \
         -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11.txt"
+    # At pixel ratio 2, the program and the floor alike.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$bin/proc_timer" "$pairs" startup_ratio_x11_x2 \
+        -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11_x2.txt"
 fi
 
 QT_QPA_PLATFORM=offscreen "$bin/bench_inprocess" >"$work/inprocess.txt"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bin/bench_inprocess" >"$work/inprocess_x2.txt"
 
 cat "$work"/*.txt >"$work/all.txt"
 echo "--- details"
 grep -E '_(rss|ms)|step_us' "$work/all.txt" || true
 echo "--- figures"
-for figure in startup_ratio startup_ratio_x11 redraw_ratio redraw_us step_cost_ratio rss_growth_mib; do
+for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 redraw_ratio redraw_us redraw_ratio_x2 redraw_us_x2 \
+    step_cost_ratio rss_growth_mib; do
     grep -E "^$figure: " "$work/all.txt" || true
 done
 sed -n 's/^startup_ratio_rss: /rss_ratio: /p' "$work/all.txt"

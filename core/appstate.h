@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/colors.h"
 #include "core/dates.h"
+#include "core/people.h"
 
 namespace ondrix {
 
@@ -19,6 +23,19 @@ struct AppState {
     ColorSlots Colors{};
     DateFieldValues BirthParts{};
     DateFieldValues DateParts{};
+
+    // Beyond the record: the people the user keeps (empty unless any are added), sorted by name;
+    // the name last chosen to be shown; and the person compared on the chart, if any.
+    std::vector<Person> People;
+    std::string ChosenPerson;
+    std::optional<Person> ComparedPerson;
 };
+
+// The name of the person whose birth date the window shows; empty when the date is nobody's.
+inline std::string ShownName(const AppState &state)
+{
+    const Person *shown = ShownPerson(state.People, state.BirthDate, state.ChosenPerson);
+    return shown ? shown->name : std::string();
+}
 
 }  // namespace ondrix

@@ -99,7 +99,8 @@ std::string FoldCalendarLine(std::string_view line)
     return out + "\r\n";
 }
 
-std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp)
+std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp,
+                                std::string_view calendarName)
 {
     std::string out;
     AddLine(out, "BEGIN:VCALENDAR");
@@ -107,7 +108,7 @@ std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int m
     AddLine(out, "PRODID:-//Ondrix//Crucial days 1.0//EN");
     AddLine(out, "CALSCALE:GREGORIAN");
     AddLine(out, "METHOD:PUBLISH");
-    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText("Ondrix crucial days"));
+    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText(calendarName));
     const auto end = AddToDate(firstDay, DateUnit::Month, months);
     for (DateSerial day = firstDay; IsSupportedDate(day) && (!end || day < *end); ++day) {
         const std::string summary = CrucialDaySummary(DayNumber(birthDate, day));

@@ -9,12 +9,15 @@
 namespace ondrix {
 
 inline constexpr const char *kCrucialCalendarName = "crucial-days.ics";
+inline constexpr const char *kCrucialCalendarTitle = "Ondrix crucial days";
 
 // One all-day event for each day from firstDay on, for months months, on which at least one
 // cycle is crucial; it stops at the calendar's last day. The same day for the same birth date
 // always has the same UID, so that a calendar importing the file again updates the events.
 // stamp is the moment of the export in UTC, as "YYYYMMDDTHHMMSSZ".
-std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp);
+// calendarName is what calendars show the imported file as.
+std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp,
+                                std::string_view calendarName = kCrucialCalendarTitle);
 
 // The summary of a day's event: "Crucial day: Physical, Intellectual"; empty when no cycle is
 // crucial that day.

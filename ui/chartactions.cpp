@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 #include <array>
 
 #include "core/biorhythm.h"
@@ -17,23 +18,104 @@
 #include "ui/chartexport.h"
 #include "ui/chartprinting.h"
 #include "ui/chartview.h"
+#include "storage/peoplefile.h"
 #include "ui/graphpage.h"
+#include "ui/peopledialog.h"
 #include "ui/wholefile.h"
 
 namespace ondrix {
 
-ChartActions::ChartActions(const AppState &state, GraphPage &graph, DateNames names, QWidget *window)
-    : QObject(window), state_(state), graph_(graph), names_(std::move(names)), window_(window)
+ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
+                           std::function<void(DateSerial)> showBirthDate, std::filesystem::path settingsFolder,
+                           QWidget *window)
+    : QObject(window), state_(state), graph_(graph), names_(std::move(names)),
+      showBirthDate_(std::move(showBirthDate)), settingsFolder_(std::move(settingsFolder)), window_(window)
 {
     const auto add = [this](const QString &text, void (ChartActions::*work)()) {
         auto *action = new QAction(text, this);
         connect(action, &QAction::triggered, this, work);
         actions_.append(action);
+        return action;
     };
     add(tr("Copy Chart"), &ChartActions::CopyChart);
     add(tr("Save Chart As…"), &ChartActions::SaveChartAs);
     add(tr("Print…"), &ChartActions::PrintChart);
     add(tr("Export Crucial Days…"), &ChartActions::ExportCrucialDays);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    actions_.append(separator);
+    add(tr("People…"), &ChartActions::ShowPeople);
+    hideComparison_ = add(tr("Hide Comparison"), &ChartActions::HideComparison);
+    hideComparison_->setVisible(false);
+}
+
+QString ChartActions::FileNamePart(const std::string &names)
+{
+    QString part = QString::fromStdString(names);
+    // A name steers no path: separators and characters file systems refuse become "_".
+    for (QChar &c : part)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || QStringLiteral(":*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    while (part.startsWith(QLatin1Char('.')))
+        part[0] = QLatin1Char('_');
+    return part;
+}
+
+void ChartActions::Redraw()
+{
+    hideComparison_->setVisible(state_.ComparedPerson.has_value());
+    if (graph_.isVisible())
+        graph_.DrawGraph();
+}
+
+void ChartActions::LoadPeople()
+{
+    PeopleRead read = ondrix::LoadPeople(settingsFolder_);
+    state_.People = std::move(read.people);
+    if (!read.setAside)
+        return;
+    // Told once, without holding up the start: the window is usable while the message shows.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("People"),
+                                tr("The list of people could not be read whole. It was kept as %1, and the "
+                                   "list starts from the %n people that could be read.",
+                                   nullptr, int(state_.People.size()))
+                                    .arg(QDir::toNativeSeparators(QString::fromStdString(read.setAside->string()))),
+                                QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("peopleDamaged"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool ChartActions::SavePeople() { return ondrix::SavePeople(settingsFolder_, state_.People); }
+
+void ChartActions::ShowPeople()
+{
+    PeopleDialog::Actions actions;
+    actions.save = [this] { return SavePeople(); };
+    actions.show = [this](const Person &person) {
+        state_.ChosenPerson = person.name;
+        showBirthDate_(person.birth);
+        Redraw();
+    };
+    actions.compare = [this](const Person &person) {
+        state_.ComparedPerson = person;
+        Redraw();
+    };
+    PeopleDialog dialog(state_, actions, window_);
+    dialog.exec();
+    // Edits may have renamed or removed who is shown or compared.
+    if (state_.ComparedPerson) {
+        const auto kept = std::find(state_.People.begin(), state_.People.end(), *state_.ComparedPerson);
+        if (kept == state_.People.end())
+            state_.ComparedPerson.reset();
+    }
+    Redraw();
+}
+
+void ChartActions::HideComparison()
+{
+    state_.ComparedPerson.reset();
+    Redraw();
 }
 
 QStringList ChartActions::LegendRows() const
@@ -48,10 +130,12 @@ void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(graph_.C
 
 QString ChartActions::ProposedFileName() const
 {
-    return QStringLiteral("Ondrix %1-%2-%3.png")
-        .arg(YearOf(state_.CurrentDate), 4, 10, QLatin1Char('0'))
-        .arg(MonthOf(state_.CurrentDate), 2, 10, QLatin1Char('0'))
-        .arg(DayOf(state_.CurrentDate), 2, 10, QLatin1Char('0'));
+    const QString date = QStringLiteral("%1-%2-%3.png")
+                             .arg(YearOf(state_.CurrentDate), 4, 10, QLatin1Char('0'))
+                             .arg(MonthOf(state_.CurrentDate), 2, 10, QLatin1Char('0'))
+                             .arg(DayOf(state_.CurrentDate), 2, 10, QLatin1Char('0'));
+    const QString people = FileNamePart(ChartPeopleLabel(state_));
+    return QStringLiteral("Ondrix ") + (people.isEmpty() ? QString() : people + QLatin1Char(' ')) + date;
 }
 
 bool ChartActions::SaveChart(const QString &file, QString *error)
@@ -63,7 +147,7 @@ bool ChartActions::SaveChart(const QString &file, QString *error)
     const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
     const QByteArray bytes = EncodeChart(
         {picture, picture.deviceIndependentSize().toSize(), chart.ChartFont(), draw, LegendRows(),
-         QStringLiteral("Ondrix ") + QString::fromStdString(LongDateText(state_.CurrentDate))},
+         QStringLiteral("Ondrix ") + QString::fromStdString(ChartCaption(state_))},
         format);
     if (bytes.isEmpty()) {
         if (error)
@@ -131,15 +215,19 @@ void ChartActions::ExportCrucialDays()
     if (!accepted)
         return;
     monthsAhead_ = months;
-    QFileDialog dialog(window_, title,
-                       QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(QString::fromLatin1(kCrucialCalendarName)),
+    const std::string shown = ShownName(state_);
+    const QString fileName = shown.empty() ? QString::fromLatin1(kCrucialCalendarName)
+                                           : QStringLiteral("crucial-days-%1.ics").arg(FileNamePart(shown));
+    QFileDialog dialog(window_, title, QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(fileName),
                        tr("iCalendar files (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().constFirst();
-    const std::string calendar = CrucialDaysCalendar(state_.BirthDate, state_.CurrentDate, months, CalendarStampNow());
+    const std::string calendarName = shown.empty() ? kCrucialCalendarTitle : std::string(kCrucialCalendarTitle) + ", " + shown;
+    const std::string calendar =
+        CrucialDaysCalendar(state_.BirthDate, state_.CurrentDate, months, CalendarStampNow(), calendarName);
     QString error;
     if (!WholeFile::Write(file, QByteArray::fromStdString(calendar), &error))
         QMessageBox::warning(window_, title,

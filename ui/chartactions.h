@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStandardPaths>
 #include <QString>
+#include <filesystem>
+#include <functional>
 
 #include "core/appstate.h"
 #include "core/dates.h"
@@ -21,8 +23,10 @@ class GraphPage;
 class ChartActions : public QObject {
     Q_OBJECT
 public:
-    // Dialogs open over window.
-    ChartActions(const AppState &state, GraphPage &graph, DateNames names, QWidget *window);
+    // Dialogs open over window. showBirthDate makes a date the one shown, through the Settings
+    // page's birth date fields; the people file lives in settingsFolder.
+    ChartActions(AppState &state, GraphPage &graph, DateNames names, std::function<void(DateSerial)> showBirthDate,
+                 std::filesystem::path settingsFolder, QWidget *window);
 
     // The chart's menu, in its order.
     QList<QAction *> Actions() const { return actions_; }
@@ -36,6 +40,13 @@ public:
     // Asks how many months ahead and where, then writes the crucial days from the chart's date
     // as an iCalendar file; a failure says why and leaves any existing file as it was.
     void ExportCrucialDays();
+    // The People dialog: the list of people, who is shown, and how two compare.
+    void ShowPeople();
+    void HideComparison();
+
+    // Reads the people file; a damaged one is set aside and the user told once, after start-up.
+    void LoadPeople();
+    bool SavePeople();
 
     QString ProposedFileName() const;
     // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
@@ -46,14 +57,21 @@ public:
     // The folder of that kind when it exists, else the home folder.
     static QString FolderOrHome(QStandardPaths::StandardLocation location);
 
+    // The names of the people shown, made fit for a file's name; empty when there are none.
+    static QString FileNamePart(const std::string &names);
+
 private:
     QStringList LegendRows() const;
+    void Redraw();
 
-    const AppState &state_;
+    AppState &state_;
     GraphPage &graph_;
     DateNames names_;
+    std::function<void(DateSerial)> showBirthDate_;
+    std::filesystem::path settingsFolder_;
     QWidget *window_;
     QList<QAction *> actions_;
+    QAction *hideComparison_ = nullptr;
     int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };
 

@@ -54,6 +54,13 @@ void ChartView::UsePixelRatio(qreal devicePixelRatio)
 
 QImage ChartView::Image() const { return surface_->Image(); }
 
+void ChartView::SetPeople(const QString &names)
+{
+    const QString name = names.isEmpty() ? tr("Biorhythm chart") : tr("%1: Biorhythm chart").arg(names);
+    if (accessibleName() != name)
+        setAccessibleName(name);
+}
+
 void ChartView::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!actions().isEmpty())

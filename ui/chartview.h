@@ -26,6 +26,8 @@ public:
     // The picture as shown, at the screen's pixel ratio.
     QImage Image() const;
     const QFont &ChartFont() const { return font_; }
+    // What a screen reader calls the chart: whose it is, when the people shown have names.
+    void SetPeople(const QString &names);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

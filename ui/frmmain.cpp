@@ -71,7 +71,10 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     Frame = {{settingsPage, graphPage, aboutPage}};
 
     // The chart's menu: the view offers it, the window does the work.
-    chartActions = new ChartActions(state_, *graphPage, names, this);
+    const auto showBirthDate = [this](DateSerial birth) {
+        settingsPage->Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(birth));
+    };
+    chartActions = new ChartActions(state_, *graphPage, names, showBirthDate, settingsFolder_, this);
     graphPage->Chart().addActions(chartActions->Actions());
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
@@ -99,7 +102,11 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
 
 frmMain::~frmMain() { qApp->removeEventFilter(this); }
 
-void frmMain::Form_Load() { ondrix::Form_Load(state_, settingsFolder_, *this); }
+void frmMain::Form_Load()
+{
+    ondrix::Form_Load(state_, settingsFolder_, *this);
+    chartActions->LoadPeople();
+}
 
 void frmMain::Form_Unload()
 {

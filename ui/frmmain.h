@@ -25,7 +25,8 @@ public:
     frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder);
     ~frmMain() override;
 
-    // The window's load event: runs the start-up sequence, which shows the window.
+    // The window's load event: runs the start-up sequence, which shows the window, then reads
+    // the people the user keeps.
     void Form_Load();
     // The window's unload event: saves the settings, once, whatever asks first.
     void Form_Unload();

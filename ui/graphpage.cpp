@@ -133,6 +133,7 @@ void GraphPage::DrawGraph()
         rows.append(QString::fromStdString(legend[static_cast<std::size_t>(row - 4)]));
         lblCycles[row]->setText(rows.back());
     }
+    picGraph->SetPeople(QString::fromStdString(ChartPeopleLabel(state_)));
     // A screen reader hears what the legend shows for the chart's date.
     picGraph->setAccessibleDescription(QString::fromStdString(LongDateText(state_.CurrentDate, names_)) + QStringLiteral(":")
                                        + rows.join(QLatin1Char(';')));

@@ -68,6 +68,20 @@ void DrawCaption(PlotSurface &surface, const std::string &text)
 
 }  // namespace
 
+std::string ChartPeopleLabel(const AppState &state)
+{
+    std::string label = ShownName(state);
+    if (state.ComparedPerson)
+        label += (label.empty() ? "" : " & ") + state.ComparedPerson->name;
+    return label;
+}
+
+std::string ChartCaption(const AppState &state, const DateNames &names)
+{
+    const std::string people = ChartPeopleLabel(state);
+    return (people.empty() ? std::string() : people + " \u2014 ") + LongDateText(state.CurrentDate, names);
+}
+
 LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSwitches &switches,
                       const DateNames &names)
 {
@@ -82,6 +96,15 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     for (std::size_t i = 0; i < kCycles.size(); ++i)
         if (shown[i])
             DrawCurve(surface, d, kCycles[i], colors);
+    // The compared person's curves: dashed, in the same colours.
+    if (state.ComparedPerson) {
+        surface.SetDrawStyle(DrawStyle::Dashed);
+        const std::int32_t other = DayNumber(state.ComparedPerson->birth, state.CurrentDate);
+        for (std::size_t i = 0; i < kCycles.size(); ++i)
+            if (shown[i])
+                DrawCurve(surface, other, kCycles[i], colors);
+        surface.SetDrawStyle(DrawStyle::Solid);
+    }
 
     surface.SetDrawWidth(1);
     DrawAxes(surface, colors[kAxes]);
@@ -90,7 +113,7 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     DrawTodayLine(surface, switches.rulers, colors[kAxes]);
     if (switches.rulers)
         DrawRulers(surface, state.CurrentDate, colors[kRuler]);
-    DrawCaption(surface, LongDateText(state.CurrentDate, names));
+    DrawCaption(surface, ChartCaption(state, names));
     surface.SetDrawStyle(DrawStyle::Solid);
 
     return LegendTextsOf(d);

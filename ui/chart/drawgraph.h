@@ -24,6 +24,13 @@ inline constexpr float kChartScaleHeight = 30;
 inline constexpr float kMiddleLine = 15;
 inline constexpr int kTodayColumn = 18;
 
+// Whose chart it is: the shown person's name, with the compared person's after " & "; empty
+// when nobody in the people list is shown or compared.
+std::string ChartPeopleLabel(const AppState &state);
+
+// The caption under the chart: the date, after the people's names and " — " when there are any.
+std::string ChartCaption(const AppState &state, const DateNames &names = EnglishDateNames());
+
 // Draws the whole chart anew on the surface and gives the legend's texts, lblCycles(4) to (7).
 LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSwitches &switches,
                       const DateNames &names = EnglishDateNames());

@@ -81,8 +81,8 @@ void PainterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color
         // Wide curves are smoothed; the thin axes, ticks and dots stay crisp.
         painter.setRenderHint(QPainter::Antialiasing, DrawWidth() > 1);
         const bool dotted = Style() == DrawStyle::Dotted;
-        painter.setPen(QPen(ToQColor(color), DrawWidth(), dotted ? Qt::DotLine : Qt::SolidLine,
-                            dotted ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
+        const Qt::PenStyle style = dotted ? Qt::DotLine : Style() == DrawStyle::Dashed ? Qt::DashLine : Qt::SolidLine;
+        painter.setPen(QPen(ToQColor(color), DrawWidth(), style, dotted ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin));
     }
     painter.drawLine(ToPixels(from), ToPixels(to));
 }

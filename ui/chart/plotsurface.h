@@ -7,7 +7,7 @@
 
 namespace ondrix {
 
-enum class DrawStyle : int { Solid = 0, Dotted = 2 };
+enum class DrawStyle : int { Solid = 0, Dashed = 1, Dotted = 2 };
 
 struct PlotPoint {
     float x, y;

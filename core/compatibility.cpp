@@ -1,0 +1,31 @@
+#include "core/compatibility.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/biorhythm.h"
+
+namespace ondrix {
+
+double CycleCompatibility(std::int64_t days, int period)
+{
+    // 200 / P x |k - P / 2| written as 100 x |2k - P| / P: whole numbers until the one division,
+    // so that in-step and half-period days come out exact.
+    const std::int64_t k = days % period;
+    return 100.0 * static_cast<double>(std::llabs(2 * k - period)) / period;
+}
+
+Compatibility CompatibilityOf(DateSerial birthA, DateSerial birthB)
+{
+    const auto days = static_cast<std::int64_t>(std::abs(birthB - birthA));
+    Compatibility c;
+    c.physical = CycleCompatibility(days, kPhysical.Period);
+    c.emotional = CycleCompatibility(days, kEmotional.Period);
+    c.intellectual = CycleCompatibility(days, kIntellectual.Period);
+    c.mean = (c.physical + c.emotional + c.intellectual) / 3.0;
+    return c;
+}
+
+int RoundedPercent(double percent) { return static_cast<int>(std::floor(percent + 0.5)); }
+
+}  // namespace ondrix

@@ -1,0 +1,132 @@
+#include "core/people.h"
+
+#include <algorithm>
+
+namespace ondrix {
+
+namespace {
+
+// One code point from UTF-8 at i, advancing i; nothing for a sequence that is not UTF-8.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t &i)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char first = byte(i);
+    int length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
+        return std::nullopt;
+    char32_t c = length == 1 ? first : first & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + static_cast<std::size_t>(k));
+        if ((next >> 6) != 0x2)
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    constexpr char32_t kLeast[5]{0, 0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return std::nullopt;
+    i += static_cast<std::size_t>(length);
+    return c;
+}
+
+std::optional<std::u32string> Decoded(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = NextCodePoint(text, i);
+        if (!c)
+            return std::nullopt;
+        out.push_back(*c);
+    }
+    return out;
+}
+
+// Simple case folding for the scripts names are most often written in; other letters compare
+// as they are.
+char32_t Folded(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 32;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;  // upper case even, lower case odd
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) ? c + 1 : c;  // upper case odd, lower case even
+    if (c == 0x178)
+        return 0xFF;
+    if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
+        return c + 32;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 80;
+    return c;
+}
+
+std::u32string FoldedName(std::string_view name)
+{
+    std::u32string folded = Decoded(name).value_or(std::u32string());
+    std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
+    return folded;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+bool IsAcceptedBirthDate(DateSerial date)
+{
+    return IsSupportedDate(date) && YearOf(date) <= kLastFieldYear;
+}
+
+std::string TrimmedName(std::string_view name)
+{
+    while (!name.empty() && IsBlank(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && IsBlank(name.back()))
+        name.remove_suffix(1);
+    return std::string(name);
+}
+
+bool SameName(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
+
+std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vector<Person> &people,
+                                         std::optional<std::size_t> except)
+{
+    const std::string trimmed = TrimmedName(name);
+    const auto decoded = Decoded(trimmed);
+    if (!decoded)
+        return NameProblem::NotText;
+    if (decoded->empty())
+        return NameProblem::Empty;
+    if (decoded->size() > kLongestName)
+        return NameProblem::TooLong;
+    // Control characters would break the list's rows and the files named after a person.
+    if (std::any_of(decoded->begin(), decoded->end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }))
+        return NameProblem::NotText;
+    for (std::size_t i = 0; i < people.size(); ++i)
+        if (i != except && SameName(people[i].name, trimmed))
+            return NameProblem::Taken;
+    return std::nullopt;
+}
+
+void SortByName(std::vector<Person> &people)
+{
+    std::stable_sort(people.begin(), people.end(), [](const Person &a, const Person &b) {
+        const std::u32string fa = FoldedName(a.name), fb = FoldedName(b.name);
+        return fa != fb ? fa < fb : a.name < b.name;
+    });
+}
+
+const Person *ShownPerson(const std::vector<Person> &people, DateSerial birthDate, std::string_view lastChosen)
+{
+    const Person *first = nullptr;
+    for (const Person &person : people) {
+        if (person.birth != birthDate)
+            continue;
+        if (person.name == lastChosen)
+            return &person;
+        if (!first)
+            first = &person;
+    }
+    return first;
+}
+
+}  // namespace ondrix

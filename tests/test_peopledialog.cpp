@@ -1,0 +1,206 @@
+// The People dialog on real widgets: add, refuse, edit, show, compare and remove, with the
+// Settings page, the chart and the files following.
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+#include "storage/peoplefile.h"
+#include "ui/comparedialog.h"
+#include "ui/peopledialog.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+// Runs work on the next modal dialog that opens over the one now active (or the window).
+void OnNextDialog(std::function<void(QWidget *)> work)
+{
+    QWidget *before = QApplication::activeModalWidget();
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, before, work] {
+        QWidget *now = QApplication::activeModalWidget();
+        if (!now || now == before)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        work(now);
+    });
+    timer->start();
+}
+
+// Fills the person form and presses OK.
+void Answer(QWidget *form, const QString &name, QDate birth = {})
+{
+    form->findChild<QLineEdit *>(QStringLiteral("name"))->setText(name);
+    if (birth.isValid())
+        form->findChild<QDateEdit *>(QStringLiteral("birth"))->setDate(birth);
+    QMetaObject::invokeMethod(form, "accept");
+}
+
+QStringList Names(QTreeWidget *list)
+{
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        names << list->topLevelItem(i)->text(1);
+    return names;
+}
+
+}  // namespace
+
+class PeopleDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::SetUpTestApplication(); }
+
+    void addEditRefuseShowAndRemove()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
+        h.tabs()->setCurrentIndex(1);
+        PeopleDialog::Actions actions;
+        actions.save = [&] { return h.chartMenu().SavePeople(); };
+        bool shownCalled = false;
+        actions.show = [&](const Person &person) {
+            shownCalled = true;
+            h.state().ChosenPerson = person.name;
+            h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(person.birth));
+        };
+        PeopleDialog dialog(h.state(), actions, &h.w());
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+
+        // Add proposes the birth date shown: the first person is the user in two keystrokes.
+        QDate proposed;
+        OnNextDialog([&](QWidget *form) {
+            proposed = form->findChild<QDateEdit *>(QStringLiteral("birth"))->date();
+            Answer(form, QStringLiteral("  Me  "));
+        });
+        dialog.Add();
+        QCOMPARE(proposed, QDate(1979, 10, 24));
+        QCOMPARE(Names(list), QStringList{"Me"});
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("\u2713"));  // marked as shown
+        QCOMPARE(LoadPeople(h.folder.path()).people, (std::vector<Person>{{"Me", Day(1979, 10, 24)}}));
+
+        // A name taken, without regard to case, is refused and the form stays with what was typed.
+        QString refusal;
+        bool stayedOpen = false;
+        OnNextDialog([&](QWidget *form) {
+            Answer(form, QStringLiteral("ME"));
+            refusal = form->findChild<QLabel *>(QStringLiteral("problem"))->text();
+            stayedOpen = form->isVisible();
+            QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("name"))->text(), QStringLiteral("ME"));
+            Answer(form, QString());
+            QVERIFY(form->isVisible());  // an empty name is refused too
+            QMetaObject::invokeMethod(form, "reject");
+        });
+        dialog.Add();
+        QVERIFY(stayedOpen);
+        QVERIFY2(refusal.contains(QLatin1String("already")), qPrintable(refusal));
+        QCOMPARE(Names(list), QStringList{"Me"});
+
+        OnNextDialog([&](QWidget *form) { Answer(form, QStringLiteral("Łucja"), QDate(2010, 3, 1)); });
+        dialog.Add();
+        QCOMPARE(Names(list), (QStringList{"Łucja", "Me"}));  // sorted by name
+
+        // Edit renames; the list and the file follow.
+        list->setCurrentItem(list->topLevelItem(0));
+        OnNextDialog([&](QWidget *form) { Answer(form, QStringLiteral("Lucy"), QDate(2010, 3, 2)); });
+        dialog.Edit();
+        QCOMPARE(Names(list), (QStringList{"Lucy", "Me"}));
+        QCOMPARE(LoadPeople(h.folder.path()).people.front(), (Person{"Lucy", Day(2010, 3, 2)}));
+
+        // Show makes Lucy the one shown, through the Settings page's fields.
+        list->setCurrentItem(list->topLevelItem(0));
+        dialog.Show();
+        QVERIFY(shownCalled);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 1)), QStringLiteral("3"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("2"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 3)), QStringLiteral("2010"));
+        QCOMPARE(h.state().BirthDate, Day(2010, 3, 2));
+        QCOMPARE(h.control<QLabel>("lblDays")->text(),
+                 QStringLiteral("You have lived %1 days").arg(int(Day(2001, 4, 30) - Day(2010, 3, 2))));
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("\u2713"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QString());
+
+        // Remove asks first: no keeps, yes removes.
+        list->setCurrentItem(list->topLevelItem(1));
+        OnNextDialog([](QWidget *box) { static_cast<QMessageBox *>(box)->button(QMessageBox::No)->click(); });
+        dialog.Remove();
+        QCOMPARE(Names(list), (QStringList{"Lucy", "Me"}));
+        OnNextDialog([](QWidget *box) { static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click(); });
+        dialog.Remove();
+        QCOMPARE(Names(list), QStringList{"Lucy"});
+        QCOMPARE(LoadPeople(h.folder.path()).people.size(), 1u);
+
+        // The record follows as if the date had been set by hand.
+        h.w().close();
+        QCOMPARE(h.Saved().BirthDate, Day(2010, 3, 2));
+    }
+
+    // With a person shown, the caption, the chart's name and the proposed file names carry the
+    // name; the same window without people proposes what it always did.
+    void whoIsShownIsAlwaysVisible()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
+        h.tabs()->setCurrentIndex(1);
+        QCOMPARE(Caption(h), QStringLiteral("Sunday, Dec 13 2026"));
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix 2026-12-13.png"));
+        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Biorhythm chart"));
+
+        h.state().People = {{"Ann/../x", Day(1979, 10, 24)}, {"Bo", Day(1979, 10, 24)}, {"Cy", Day(1990, 1, 1)}};
+        h.state().ChosenPerson = "Bo";  // born the same day as Ann: the one last chosen
+        h.graph().DrawGraph();
+        QCOMPARE(Caption(h), QStringLiteral("Bo \u2014 Sunday, Dec 13 2026"));
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix Bo 2026-12-13.png"));
+        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Bo: Biorhythm chart"));
+
+        h.state().ChosenPerson.clear();
+        h.graph().DrawGraph();
+        // A name steers no path.
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix Ann_.._x 2026-12-13.png"));
+
+        // Compared: both names, and the other person's curves dashed in the same colours.
+        const auto solid = h.chart.strokes.size();
+        h.state().ComparedPerson = Person{"Cy", Day(1990, 1, 1)};
+        h.graph().DrawGraph();
+        QCOMPARE(Caption(h), QStringLiteral("Ann/../x & Cy \u2014 Sunday, Dec 13 2026"));
+        std::size_t dashed = 0;
+        for (const auto &stroke : h.chart.strokes)
+            dashed += stroke.style == DrawStyle::Dashed && stroke.width == 2 ? 1 : 0;
+        QCOMPARE(dashed, std::size_t(3 * 33));
+        QCOMPARE(h.chart.strokes.size(), 2 * solid - solid + 3 * 33);
+    }
+
+    void compareShowsTheFormulasValues()
+    {
+        const QStringList lines = CompareDialog::Lines({"A", Day(2000, 2, 28)}, {"B", Day(2000, 3, 1)});
+        QCOMPARE(lines, (QStringList{"Physical: 83 %", "Emotional: 86 %", "Intellectual: 88 %", "Mean: 85 %"}));
+    }
+
+    // A damaged people file never stops the program: it is kept aside and the user told once.
+    void aDamagedFileIsSetAsideAndTold()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)), false);
+        std::ofstream(h.folder.path() / kPeopleFileName) << R"([{"name": "Anna", "birth": "1980-05-17"}, 42])";
+        h.w().Form_Load();
+        QVERIFY(h.w().isVisible());
+        auto *box = h.w().findChild<QMessageBox *>(QStringLiteral("peopleDamaged"));
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QLatin1String("people.json.damaged")));
+        QCOMPARE(h.state().People, (std::vector<Person>{{"Anna", Day(1980, 5, 17)}}));
+        QVERIFY(std::filesystem::exists(h.folder.path() / "people.json.damaged"));
+        box->close();
+    }
+
+private:
+    static QString Caption(const WindowHarness &h) { return QString::fromStdString(h.chart.texts.back().text); }
+};
+
+QTEST_MAIN(PeopleDialogTest)
+#include "test_peopledialog.moc"
