@@ -56,12 +56,41 @@ std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle)
     return std::string(cycle.LegendPrefix) + PercentText(CyclePercent(dayNumber, cycle));
 }
 
-std::string AverageText(std::int32_t dayNumber)
+long PercentValue(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    const double percent = CyclePercent(dayNumber, cycle);
+    return IsCrucialPercent(percent) ? 0 : std::lround(percent);
+}
+
+long AverageValue(std::int32_t dayNumber)
 {
     const double mean = ((CyclePercent(dayNumber, kPhysical) + CyclePercent(dayNumber, kEmotional)) +
                          CyclePercent(dayNumber, kIntellectual)) /
                         3.0;
-    const long value = static_cast<long>(std::floor(mean));
+    return static_cast<long>(std::floor(mean));
+}
+
+Direction DirectionOf(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    return CycleSine(dayNumber + 1, cycle) > CycleSine(dayNumber, cycle) ? Direction::Rising : Direction::Falling;
+}
+
+std::optional<DateSerial> NextCrucialDay(DateSerial birthDate, DateSerial after, const BiorhythmCycle &cycle)
+{
+    // A cycle is crucial at least once a period.
+    for (int ahead = 1; ahead <= cycle.Period; ++ahead) {
+        const auto day = AddToDate(after, DateUnit::Day, ahead);
+        if (!day)
+            return std::nullopt;
+        if (IsCrucialDay(DayNumber(birthDate, *day), cycle))
+            return day;
+    }
+    return std::nullopt;
+}
+
+std::string AverageText(std::int32_t dayNumber)
+{
+    const long value = AverageValue(dayNumber);
     return " Average : " + std::string(value >= 0 ? " " : "") + std::to_string(value) + "%";
 }
 

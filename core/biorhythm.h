@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ inline constexpr std::array<BiorhythmCycle, 3> kCycles{{
     {"Emotional", 28, 13, 4, 4, " Emotional : "},
     {"Physical", 23, 5, 5, 5, " Physical : "},
     {"Intellectual", 33, 8, 6, 6, " Intellectual : "},
+}};
+
+// Cycles some users follow beyond the three; only the Days table shows them. They have no colour
+// slot, legend row or amplitude, for they are never drawn.
+inline constexpr std::array<BiorhythmCycle, 3> kFurtherCycles{{
+    {"Intuitive", 38, 0, 0, 0, " Intuitive : "},
+    {"Aesthetic", 43, 0, 0, 0, " Aesthetic : "},
+    {"Spiritual", 53, 0, 0, 0, " Spiritual : "},
 }};
 
 inline constexpr const BiorhythmCycle &kEmotional = kCycles[0];
@@ -50,6 +59,20 @@ double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 // exported crucial days both ask here, so that they can never disagree.
 bool IsCrucialPercent(double percent);
 bool IsCrucialDay(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// The whole percentage the legend shows: rounded, and 0 on a crucial day.
+long PercentValue(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// The average the legend shows: the floored mean of the three cycles' unrounded percentages.
+long AverageValue(std::int32_t dayNumber);
+
+enum class Direction { Rising, Falling };
+
+// Where the curve goes from the day to the next: at a peak it falls, at a trough it rises.
+Direction DirectionOf(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// The first day after the date on which the cycle is crucial; nothing past the calendar's end.
+std::optional<DateSerial> NextCrucialDay(DateSerial birthDate, DateSerial after, const BiorhythmCycle &cycle);
 
 // "07%", "-63%", "100%"; a percentage that rounds to zero is " Crucial Day".
 std::string PercentText(double percent);

@@ -129,11 +129,17 @@ private slots:
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(h.chartView());
-        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart"));
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Biorhythm chart, Nov 26 to Dec 28 2026"));
         const QString description = chart->text(QAccessible::Description);
         QVERIFY(description.startsWith(QString::fromStdString(LongDateText(kToday))));
+        // The legend's numbers, in words: " Physical : -14%" reads "Physical −14 % falling".
+        const auto spoken = [](QString row) {
+            row = row.trimmed().replace(QLatin1String(" : "), QLatin1String(" ")).replace(QLatin1Char('%'), QLatin1String(" %"));
+            return row.replace(QLatin1Char('-'), QChar(0x2212)).replace(QLatin1String("Average"), QLatin1String("average"))
+                .replace(QLatin1String("average  "), QLatin1String("average "));
+        };
         for (int row = 4; row <= 7; ++row)
-            QVERIFY2(description.contains(h.control<QLabel>("lblCycles", row)->text()), qPrintable(description));
+            QVERIFY2(description.contains(spoken(h.control<QLabel>("lblCycles", row)->text())), qPrintable(description));
         QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
         QVERIFY(chart->text(QAccessible::Description).startsWith(QString::fromStdString(LongDateText(kToday + 1))));
     }

@@ -151,14 +151,14 @@ private slots:
         h.tabs()->setCurrentIndex(1);
         QCOMPARE(Caption(h), QStringLiteral("Sunday, Dec 13 2026"));
         QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix 2026-12-13.png"));
-        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Biorhythm chart"));
+        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Biorhythm chart, Nov 27 to Dec 29 2026"));
 
         h.state().People = {{"Ann/../x", Day(1979, 10, 24)}, {"Bo", Day(1979, 10, 24)}, {"Cy", Day(1990, 1, 1)}};
         h.state().ChosenPerson = "Bo";  // born the same day as Ann: the one last chosen
         h.graph().DrawGraph();
         QCOMPARE(Caption(h), QStringLiteral("Bo \u2014 Sunday, Dec 13 2026"));
         QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix Bo 2026-12-13.png"));
-        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Bo: Biorhythm chart"));
+        QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Bo: Biorhythm chart, Nov 27 to Dec 29 2026"));
 
         h.state().ChosenPerson.clear();
         h.graph().DrawGraph();

@@ -17,9 +17,11 @@
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chartexport.h"
 #include "ui/chartprinting.h"
+#include "ui/chartreadings.h"
 #include "ui/chartview.h"
 #include "storage/peoplefile.h"
 #include "ui/graphpage.h"
+#include "ui/dayswindow.h"
 #include "ui/peopledialog.h"
 #include "ui/wholefile.h"
 
@@ -44,6 +46,7 @@ ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     actions_.append(separator);
+    add(tr("Days…"), &ChartActions::ShowDays);
     add(tr("People…"), &ChartActions::ShowPeople);
     hideComparison_ = add(tr("Hide Comparison"), &ChartActions::HideComparison);
     hideComparison_->setVisible(false);
@@ -112,6 +115,17 @@ void ChartActions::ShowPeople()
     Redraw();
 }
 
+void ChartActions::ShowDays()
+{
+    if (!days_) {
+        days_ = new DaysWindow(state_, window_);
+        connect(&graph_, &GraphPage::Drawn, days_, &DaysWindow::Refresh);
+    }
+    days_->show();
+    days_->raise();
+    days_->activateWindow();
+}
+
 void ChartActions::HideComparison()
 {
     state_.ComparedPerson.reset();
@@ -147,7 +161,8 @@ bool ChartActions::SaveChart(const QString &file, QString *error)
     const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
     const QByteArray bytes = EncodeChart(
         {picture, picture.deviceIndependentSize().toSize(), chart.ChartFont(), draw, LegendRows(),
-         QStringLiteral("Ondrix ") + QString::fromStdString(ChartCaption(state_))},
+         QStringLiteral("Ondrix ") + QString::fromStdString(ChartCaption(state_)),
+         ChartReadings::Name(state_, names_) + QStringLiteral(". ") + ChartReadings::Summary(state_, names_)},
         format);
     if (bytes.isEmpty()) {
         if (error)

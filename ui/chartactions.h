@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QString>
 #include <filesystem>
@@ -16,6 +17,7 @@ class QWidget;
 
 namespace ondrix {
 
+class DaysWindow;
 class GraphPage;
 
 // Owned by the window; reads the application state when an item is chosen, so that every file
@@ -42,6 +44,8 @@ public:
     void ExportCrucialDays();
     // The People dialog: the list of people, who is shown, and how two compare.
     void ShowPeople();
+    // The Days window, one at a time; it follows the chart while open.
+    void ShowDays();
     void HideComparison();
 
     // Reads the people file; a damaged one is set aside and the user told once, after start-up.
@@ -72,6 +76,7 @@ private:
     QWidget *window_;
     QList<QAction *> actions_;
     QAction *hideComparison_ = nullptr;
+    QPointer<DaysWindow> days_;
     int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };
 

@@ -41,11 +41,27 @@ QByteArray Svg(const ChartDrawing &chart)
     svg.setViewBox(QRect(QPoint(0, 0), chart.logicalSize));
     svg.setResolution(kVectorResolution);
     svg.setTitle(chart.title);
+    svg.setDescription(chart.description);
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
     DrawVector(painter, chart, QRectF(QPointF(0, 0), QSizeF(chart.logicalSize)));
     return painter.end() ? bytes : QByteArray();
+}
+
+QByteArray XmpMetadata(const ChartDrawing &chart)
+{
+    const auto escaped = [](const QString &text) { return text.toHtmlEscaped().toUtf8(); };
+    return QByteArray("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+                      "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+                      "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+                      "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n"
+                      "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>")
+        + escaped(chart.title)
+        + "</rdf:li></rdf:Alt></dc:title>\n<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>"
+        + escaped(chart.description)
+        + "</rdf:li></rdf:Alt></dc:description>\n<dc:creator><rdf:Seq><rdf:li>Ondrix</rdf:li></rdf:Seq></dc:creator>\n"
+          "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
 }
 
 QByteArray Pdf(const ChartDrawing &chart)
@@ -56,6 +72,8 @@ QByteArray Pdf(const ChartDrawing &chart)
     QPdfWriter pdf(&out);
     pdf.setResolution(kVectorResolution);
     pdf.setTitle(chart.title);
+    // The PDF's own information carries no subject that Qt can set; its XMP metadata does.
+    pdf.setDocumentXmpMetadata(XmpMetadata(chart));
     pdf.setCreator(QStringLiteral("Ondrix"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15),
                                   QPageLayout::Millimeter));

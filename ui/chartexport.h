@@ -28,6 +28,7 @@ struct ChartDrawing {
     std::function<void(PlotSurface &)> draw;  // draws the chart anew on a surface
     QStringList legend;                       // the legend's rows, printed beneath it in a PDF
     QString title;
+    QString description;  // the chart's name and summary, for those who cannot see it
 };
 
 // The file's bytes; empty when they could not be made.

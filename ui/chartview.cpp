@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/controls.h"
@@ -23,8 +25,86 @@ ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) 
 
 ChartView::~ChartView() = default;
 
+namespace {
+
+constexpr int kFirstOffset = -16, kLastOffset = 16;  // the 33 days about the centred one
+constexpr double kChartColumns = 35, kCentreColumn = 18;
+
+}  // namespace
+
+void ChartView::SetNameAndSummary(const QString &name, const QString &summary)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    summary_ = summary;
+    cursor_ = 0;
+    walked_ = false;
+    SetDescription(summary_);
+    update();
+}
+
+void ChartView::SetReadings(std::function<QString(int)> reading, QColor marker)
+{
+    reading_ = std::move(reading);
+    marker_ = marker;
+}
+
+void ChartView::SetDescription(const QString &description)
+{
+    // The toolkit tells assistive tools of the change, so that a screen reader on the chart
+    // reads the new day; an unchanged text is not told again.
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void ChartView::MoveCursor(int offset)
+{
+    cursor_ = std::clamp(offset, kFirstOffset, kLastOffset);
+    walked_ = true;
+    if (reading_)
+        SetDescription(reading_(cursor_));
+    update();
+}
+
+int ChartView::ColumnX(int offset) const
+{
+    return 1 + qRound((kCentreColumn + offset) * (width() - 2) / kChartColumns);
+}
+
+std::optional<int> ChartView::OffsetAt(int x) const
+{
+    const int offset = qRound((x - 1) * kChartColumns / (width() - 2) - kCentreColumn);
+    if (offset < kFirstOffset || offset > kLastOffset)
+        return std::nullopt;
+    return offset;
+}
+
+bool ChartView::event(QEvent *event)
+{
+    // The mouse's pointer reads the day under it, as the cursor does.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const auto offset = OffsetAt(help->pos().x());
+        if (offset && reading_)
+            QToolTip::showText(help->globalPos(), reading_(*offset), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ChartView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left: MoveCursor(cursor_ - 1); return;
+        case Qt::Key_Right: MoveCursor(cursor_ + 1); return;
+        case Qt::Key_Home: MoveCursor(kFirstOffset); return;
+        case Qt::Key_End: MoveCursor(kLastOffset); return;
+        default: break;
+        }
+    }
     // The Menu key and Shift+F10 open the context menu, at the chart's centre.
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
@@ -43,6 +123,10 @@ void ChartView::focusInEvent(QFocusEvent *event)
 void ChartView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    // Coming back, the walk starts again at the centred day, with the summary.
+    cursor_ = 0;
+    walked_ = false;
+    SetDescription(summary_);
     update();
 }
 
@@ -53,13 +137,6 @@ void ChartView::UsePixelRatio(qreal devicePixelRatio)
 }
 
 QImage ChartView::Image() const { return surface_->Image(); }
-
-void ChartView::SetPeople(const QString &names)
-{
-    const QString name = names.isEmpty() ? tr("Biorhythm chart") : tr("%1: Biorhythm chart").arg(names);
-    if (accessibleName() != name)
-        setAccessibleName(name);
-}
 
 void ChartView::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -73,6 +150,12 @@ void ChartView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawImage(QPoint(1, 1), surface_->Image());
+    // The day cursor: only while walked by the keys, never in the picture that is saved.
+    if (hasFocus() && walked_) {
+        painter.setPen(QPen(marker_, 1));
+        const int x = ColumnX(cursor_);
+        painter.drawLine(x, 1, x, height() - 2);
+    }
     if (hasFocus())
         DrawFocusMark(painter, this, rect());  // over the border, so the picture stays whole
 }

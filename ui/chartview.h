@@ -1,9 +1,12 @@
 // The picture box that shows the chart and offers its menu.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace ondrix {
 
@@ -26,10 +29,17 @@ public:
     // The picture as shown, at the screen's pixel ratio.
     QImage Image() const;
     const QFont &ChartFont() const { return font_; }
-    // What a screen reader calls the chart: whose it is, when the people shown have names.
-    void SetPeople(const QString &names);
+    // What a screen reader calls the chart and hears of it when nothing is walked: the summary.
+    void SetNameAndSummary(const QString &name, const QString &summary);
+    // The reading of a day, by its place from the centred day (-16 to 16), for the day cursor and
+    // the tooltip; the cursor's marker is drawn in the colour given.
+    void SetReadings(std::function<QString(int offset)> reading, QColor marker);
+
+    // The day cursor, from the centred day; it starts there whenever the chart is drawn anew.
+    int CursorOffset() const { return cursor_; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,8 +47,19 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void MoveCursor(int offset);
+    void SetDescription(const QString &description);
+    // The place from the centred day of the column nearest x; nothing off the chart's days.
+    std::optional<int> OffsetAt(int x) const;
+    int ColumnX(int offset) const;
+
     std::unique_ptr<PainterPlotSurface> surface_;
     QFont font_;
+    std::function<QString(int)> reading_;
+    QColor marker_;
+    QString summary_;
+    int cursor_ = 0;
+    bool walked_ = false;  // the cursor moved since the chart was drawn
 };
 
 }  // namespace ondrix

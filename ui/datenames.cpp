@@ -17,4 +17,11 @@ DateNames DateNamesOf(const QLocale &locale)
     return names;
 }
 
+QString FourDigitYears(QString format)
+{
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 }  // namespace ondrix

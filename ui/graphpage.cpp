@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/chart/painterplotsurface.h"
+#include "ui/chartreadings.h"
 #include "ui/chartview.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -133,11 +134,11 @@ void GraphPage::DrawGraph()
         rows.append(QString::fromStdString(legend[static_cast<std::size_t>(row - 4)]));
         lblCycles[row]->setText(rows.back());
     }
-    picGraph->SetPeople(QString::fromStdString(ChartPeopleLabel(state_)));
-    // A screen reader hears what the legend shows for the chart's date.
-    picGraph->setAccessibleDescription(QString::fromStdString(LongDateText(state_.CurrentDate, names_)) + QStringLiteral(":")
-                                       + rows.join(QLatin1Char(';')));
-    picGraph->update();
+    // A screen reader hears the centred day and the crucial days ahead, and can walk the days.
+    picGraph->SetReadings([this](int offset) { return ChartReadings::Reading(state_, offset, names_); },
+                          ToQColor(state_.Colors[kAxes]));
+    picGraph->SetNameAndSummary(ChartReadings::Name(state_, names_), ChartReadings::Summary(state_, names_));
+    emit Drawn();
 }
 
 void GraphPage::UsePixelRatio(qreal devicePixelRatio)

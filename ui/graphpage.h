@@ -40,6 +40,10 @@ public:
     // the chart stroke by stroke.
     void SetSurface(PlotSurface *surface) { surface_ = surface; }
 
+signals:
+    // The chart was drawn anew: its date, person or switches may have changed.
+    void Drawn();
+
 private:
     void chkEmotional_Click();
     void chkPhysical_Click();

@@ -15,6 +15,7 @@
 
 #include "core/compatibility.h"
 #include "ui/comparedialog.h"
+#include "ui/datenames.h"
 #include "ui/persondialog.h"
 
 namespace ondrix {

@@ -7,23 +7,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/datenames.h"
+
 namespace ondrix {
 
 namespace {
 
 QDate ToQDate(DateSerial date) { return QDate(YearOf(date), MonthOf(date), DayOf(date)); }
 
-}  // namespace
-
-// The user's short date format with the year in full: a birth date's century matters.
-QString FourDigitYears(QString format)
-{
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
-}
-
-namespace {
 
 }  // namespace
 

@@ -13,9 +13,6 @@ class QLineEdit;
 
 namespace ondrix {
 
-// The user's short date format with the year in four digits.
-QString FourDigitYears(QString format);
-
 class PersonDialog : public QDialog {
     Q_OBJECT
 public:

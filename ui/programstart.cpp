@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "lifecycle/settingsfolder.h"
+#include "ui/accessiblechart.h"
 #include "ui/accessiblespinbutton.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
@@ -58,6 +59,7 @@ void SetUpApplication(QApplication &app)
     // Wayland compositors know a window's icon and name only by its desktop entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
     InstallAccessibleSpinButtons();
+    InstallAccessibleChart();
     InstallTranslations(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallFontSubstitutions();

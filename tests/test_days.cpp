@@ -1,0 +1,226 @@
+// The Days window and the chart walked by the keys, on real widgets and through Qt's
+// accessibility interface.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPrinter>
+#include <QTableView>
+#include <QToolTip>
+#include <QtTest>
+
+// The platform's accessibility switch, as Qt's own accessibility tests turn it on: without an
+// assistive tool listening, the toolkit drops every event before any handler sees it.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "ui/chart/painterplotsurface.h"
+#include "ui/datenames.h"
+#include "ui/daysmodel.h"
+#include "ui/dayswindow.h"
+#include "windowharness.h"
+
+using namespace ondrix;
+using namespace ondrix::testing;
+
+namespace {
+
+// The description changes told to assistive tools, for the chart only.
+QStringList g_told;
+QObject *g_watched = nullptr;
+
+void RecordEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged && event->object() == g_watched)
+        g_told << event->accessibleInterface()->text(QAccessible::Description);
+}
+
+DaysWindow *OpenDays(WindowHarness &h)
+{
+    h.chartMenu().ShowDays();
+    return h.w().findChild<DaysWindow *>(QStringLiteral("Days"));
+}
+
+}  // namespace
+
+class DaysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::SetUpTestApplication(); }
+
+    void theDaysWindowShowsWhatTheLegendShows()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        DaysWindow *days = OpenDays(h);
+        QVERIFY(days);
+        QCOMPARE(days->windowTitle(), QStringLiteral("Days"));
+        QVERIFY(days->isVisible() && !days->isModal());
+        auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
+        QCOMPARE(days->focusWidget(), table);
+        QAbstractItemModel *model = table->model();
+        QCOMPARE(model->rowCount(), 33);
+        QCOMPARE(model->columnCount(), 6);
+        // The first row is the chart's date, its numbers the legend's.
+        const auto dayText = [](int year, int month, int day) {
+            return QLocale().toString(QDate(year, month, day),
+                                      QStringLiteral("ddd ") + FourDigitYears(QLocale().dateFormat(QLocale::ShortFormat)));
+        };
+        QCOMPARE(model->data(model->index(0, 0)).toString(), dayText(2026, 12, 12));
+        const auto legendNumber = [&](int row) {
+            QString text = h.control<QLabel>("lblCycles", row)->text();
+            text = text.mid(text.indexOf(QLatin1Char(':')) + 2).remove(QLatin1Char('%'));
+            return text == QLatin1String(" Crucial Day") ? QStringLiteral("0 %") : QString::number(text.toInt()) + QStringLiteral(" %");
+        };
+        QCOMPARE(model->data(model->index(0, 1)).toString(), legendNumber(5));  // physical
+        QCOMPARE(model->data(model->index(0, 2)).toString(), legendNumber(4));  // emotional
+        QCOMPARE(model->data(model->index(0, 3)).toString(), legendNumber(6));  // intellectual
+        QCOMPARE(model->data(model->index(0, 4)).toString(), legendNumber(7));  // average
+
+        // One at a time.
+        QCOMPARE(OpenDays(h), days);
+        QCOMPARE(h.w().findChildren<DaysWindow *>().size(), 1);
+
+        // It follows the chart's date.
+        QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
+        QCOMPARE(model->data(model->index(0, 0)).toString(), dayText(2026, 12, 13));
+
+        // How many days, crucial days only, more cycles.
+        days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(2);
+        QCOMPARE(model->rowCount(), 365);
+        days->findChild<QCheckBox *>(QStringLiteral("moreCycles"))->setChecked(true);
+        QCOMPARE(model->columnCount(), 9);
+        QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Spiritual"));
+        days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->setChecked(true);
+        QVERIFY(model->rowCount() > 40 && model->rowCount() < 60);
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY(!model->data(model->index(row, 8)).toString().isEmpty());
+
+        // Esc closes the Days window, not the program.
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(h.w().isVisible());
+        QTRY_VERIFY(h.w().findChildren<DaysWindow *>().isEmpty());
+    }
+
+    void copyPutsTheSelectedRowsOnTheClipboard()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        DaysWindow *days = OpenDays(h);
+        auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
+        days->Copy();
+        QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 34);  // the header and every row when none is selected
+        QCOMPARE(lines[0], QStringLiteral("Date\tPhysical\tEmotional\tIntellectual\tAverage\tCrucial"));
+        QVERIFY(lines[1].startsWith(QLatin1String("2026-12-12\t")));
+
+        table->clearSelection();
+        table->selectionModel()->select(table->model()->index(2, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(4, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        days->Copy();
+        lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].startsWith(QLatin1String("2026-12-14\t")));
+        QVERIFY(lines[2].startsWith(QLatin1String("2026-12-16\t")));
+        QCOMPARE(lines[1].split(QLatin1Char('\t')).size(), 6);
+
+        // Printed: the table's rows as text.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = QString::fromStdString((h.folder.path() / "days.pdf").string());
+        printer.setOutputFileName(pdf);
+        days->PrintTo(printer);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QLatin1String("Intellectual")) && printed.contains(QLatin1String("2026")),
+                 qPrintable(printed.left(400)));
+        days->close();
+    }
+
+    // Left, Right, Home and End walk the 33 days; each move is told with its event.
+    void theChartCanBeWalked()
+    {
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().Chart().Surface());  // the real picture
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(1);
+        ChartView *chart = h.chartView();
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
+        QCOMPARE(face->role(), QAccessible::Chart);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Biorhythm chart, Nov 26 to Dec 28 2026"));
+        const QString summary = face->text(QAccessible::Description);
+        QVERIFY2(summary.startsWith(QLatin1String("Saturday, Dec 12 2026: Physical ")), qPrintable(summary));
+        QVERIFY2(summary.contains(QLatin1String("next crucial day: Physical on Dec ")), qPrintable(summary));
+
+        g_told.clear();
+        g_watched = chart;
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QAccessible::installUpdateHandler(RecordEvent);
+        chart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(chart->CursorOffset(), 1);
+        QCOMPARE(g_told.size(), 1);
+        QVERIFY2(g_told.back().startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(g_told.back()));
+        QVERIFY(!g_told.back().contains(QLatin1String("next crucial")));
+        QTest::keyClick(chart, Qt::Key_Home);
+        QVERIFY(g_told.back().startsWith(QLatin1String("Thursday, Nov 26 2026")));
+        QTest::keyClick(chart, Qt::Key_Left);  // stays on the first day
+        QCOMPARE(chart->CursorOffset(), -16);
+        QTest::keyClick(chart, Qt::Key_End);
+        QVERIFY(g_told.back().startsWith(QLatin1String("Monday, Dec 28 2026")));
+
+        // The marker, in the Axes colour (white), on the screen only: the picture that is saved
+        // has the background (black) there, above the curves' reach.
+        const int x = 1 + qRound(34 * (chart->width() - 2) / 35.0);
+        QCOMPARE(chart->grab().toImage().pixelColor(x, 6), QColor(Qt::white));
+        QCOMPARE(chart->Image().pixelColor(x - 1, 5), QColor(Qt::black));
+        QCOMPARE(chart->Image().pixelColor(x - 3, 5), QColor(Qt::black));
+
+        // Gone with the focus.
+        h.control<QPushButton>("cmdReset")->setFocus();
+        QCOMPARE(chart->grab().toImage().pixelColor(x, 6), QColor(Qt::black));
+
+        // A step by the buttons tells the new summary.
+        const int before = g_told.size();
+        QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
+        QVERIFY(g_told.size() > before);
+        QVERIFY(g_told.back().startsWith(QLatin1String("Sunday, Dec 13 2026")));
+        QVERIFY(g_told.back().contains(QLatin1String("next crucial day")));
+        QCOMPARE(chart->CursorOffset(), 0);
+        QAccessible::installUpdateHandler(nullptr);
+        platform->setActive(false);
+    }
+
+    void theSvgAndPdfSayWhatTheyAre()
+    {
+        WindowHarness h;
+        h.graph().SetSurface(&h.graph().Chart().Surface());
+        h.tabs()->setCurrentIndex(1);
+        const QString folder = QString::fromStdString(h.folder.path().string());
+        QVERIFY(h.chartMenu().SaveChart(folder + QStringLiteral("/chart.svg")));
+        QFile svg(folder + QStringLiteral("/chart.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY(text.contains(QLatin1String("<title>Ondrix Saturday, Dec 12 2026</title>")));
+        QVERIFY2(text.contains(QLatin1String("<desc>Biorhythm chart, Nov 26 to Dec 28 2026. Saturday, Dec 12 2026: Physical")),
+                 qPrintable(text.left(600)));
+
+        QVERIFY(h.chartMenu().SaveChart(folder + QStringLiteral("/chart.pdf")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), folder + QStringLiteral("/chart.pdf")});
+        QVERIFY(info.waitForFinished());
+        const QString meta = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(meta.contains(QLatin1String("<dc:description>")) && meta.contains(QLatin1String("next crucial day")),
+                 qPrintable(meta));
+    }
+};
+
+QTEST_MAIN(DaysTest)
+#include "test_days.moc"

@@ -1,0 +1,24 @@
+// What the chart says in words: its name, a day's reading and the summary a screen reader hears.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "core/appstate.h"
+
+namespace ondrix {
+
+class ChartReadings {
+    Q_DECLARE_TR_FUNCTIONS(ChartReadings)
+public:
+    // "Biorhythm chart, Nov 27 to Dec 29 2026", after the people's names when they have any.
+    static QString Name(const AppState &state, const DateNames &names);
+    // "Monday, Dec 14 2026: Physical 42 % rising, Emotional −10 % falling, Intellectual 88 %
+    // rising, average 40 %", and "; crucial day: Physical" when so. offset counts from the
+    // centred day; a day outside the calendar reads as empty.
+    static QString Reading(const AppState &state, int offset, const DateNames &names);
+    // The centred day's reading, then when each cycle is next crucial after it.
+    static QString Summary(const AppState &state, const DateNames &names);
+};
+
+}  // namespace ondrix
