@@ -183,6 +183,12 @@ private slots:
         QCOMPARE(chart->Image().pixelColor(x - 1, 5), QColor(Qt::black));
         QCOMPARE(chart->Image().pixelColor(x - 3, 5), QColor(Qt::black));
 
+        // The pointer over a day shows the same reading as a tooltip.
+        const QPoint over(1 + qRound(19 * (chart->width() - 2) / 35.0), 40);  // one day after the centre
+        QHelpEvent help(QEvent::ToolTip, over, chart->mapToGlobal(over));
+        QApplication::sendEvent(chart, &help);
+        QVERIFY2(QToolTip::text().startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(QToolTip::text()));
+
         // Gone with the focus.
         h.control<QPushButton>("cmdReset")->setFocus();
         QCOMPARE(chart->grab().toImage().pixelColor(x, 6), QColor(Qt::black));
