@@ -29,6 +29,13 @@ if command -v Xvfb >/dev/null; then
         -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11_x2.txt"
 fi
 
+# The command line, with no display at all: the legend against a QCoreApplication that prints a
+# line, and the time a chart takes to be drawn into an SVG file.
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin/proc_timer" "$pairs" cli_legend_ratio \
+    -- "$build/ondrix" --legend --date 2001-04-30 -- "$bin/cli_floor" >"$work/cli.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin/proc_timer" 20 cli_chart \
+    -- "$build/ondrix" --chart "$work/chart.svg" --date 2001-04-30 -- "$bin/cli_floor" >"$work/cli_chart.txt"
+
 QT_QPA_PLATFORM=offscreen "$bin/bench_inprocess" >"$work/inprocess.txt"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bin/bench_inprocess" >"$work/inprocess_x2.txt"
 
@@ -37,7 +44,7 @@ echo "--- details"
 grep -E '_(rss|ms)|step_us' "$work/all.txt" || true
 echo "--- figures"
 for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 redraw_ratio redraw_us redraw_ratio_x2 redraw_us_x2 \
-    step_cost_ratio rss_growth_mib; do
+    step_cost_ratio rss_growth_mib cli_legend_ratio cli_chart_ms; do
     grep -E "^$figure: " "$work/all.txt" || true
 done
 sed -n 's/^startup_ratio_rss: /rss_ratio: /p' "$work/all.txt"

@@ -28,4 +28,13 @@ Compatibility CompatibilityOf(DateSerial birthA, DateSerial birthB)
 
 int RoundedPercent(double percent) { return static_cast<int>(std::floor(percent + 0.5)); }
 
+std::array<std::string, 4> CompatibilityLines(const Compatibility &c)
+{
+    const auto line = [](const char *name, double value) {
+        return std::string(name) + ": " + std::to_string(RoundedPercent(value)) + " %";
+    };
+    return {line("Physical", c.physical), line("Emotional", c.emotional), line("Intellectual", c.intellectual),
+            line("Mean", c.mean)};
+}
+
 }  // namespace ondrix

@@ -1,7 +1,9 @@
 // How well two people's rhythms fit: 100 % when a cycle runs in step, 0 % half a period apart.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/dates.h"
 
@@ -19,5 +21,8 @@ Compatibility CompatibilityOf(DateSerial birthA, DateSerial birthB);
 
 // To the nearest whole per cent, halves up.
 int RoundedPercent(double percent);
+
+// "Physical: 83 %", "Emotional: 86 %", "Intellectual: 88 %", "Mean: 85 %".
+std::array<std::string, 4> CompatibilityLines(const Compatibility &compatibility);
 
 }  // namespace ondrix

@@ -10,4 +10,9 @@ namespace ondrix {
 std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programFolder,
                                            const std::filesystem::path &userConfigFolder);
 
+// The folder ChooseSettingsFolder would choose, found without creating or writing anything:
+// for readers such as the command line, which never change the settings.
+std::filesystem::path FindSettingsFolder(const std::filesystem::path &programFolder,
+                                         const std::filesystem::path &userConfigFolder);
+
 }  // namespace ondrix

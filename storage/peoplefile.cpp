@@ -130,6 +130,22 @@ PeopleRead LoadPeople(const fs::path &folder)
     return read;
 }
 
+std::vector<Person> ReadPeople(const fs::path &folder)
+{
+    const fs::path file = folder / kPeopleFileName;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kLargestPeopleFile || error)
+        return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string text(kLargestPeopleFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestPeopleFile)
+        return {};
+    bool damaged = false;
+    return PeopleFromJson(text, damaged);
+}
+
 bool SavePeople(const fs::path &folder, const std::vector<Person> &people, std::string *error)
 {
     const fs::path file = folder / kPeopleFileName;

@@ -36,6 +36,10 @@ PeopleRead LoadPeople(const std::filesystem::path &folder);
 
 // Writes the list whole: into a new file beside it, renamed over it once complete. False, with
 // the reason in error, when it could not; the old file is then left as it was.
+// The people as LoadPeople reads them, but without moving or writing anything: a damaged file
+// gives what could be read of it.
+std::vector<Person> ReadPeople(const std::filesystem::path &folder);
+
 bool SavePeople(const std::filesystem::path &folder, const std::vector<Person> &people, std::string *error = nullptr);
 
 // "YYYY-MM-DD", and back; nothing for any other text or a day that does not exist.

@@ -111,6 +111,30 @@ SettingsRecord LoadSettings(const std::filesystem::path &folder)
     return SettingsFromBytes(std::span(bytes.data(), got));
 }
 
+SettingsRecord ReadSettings(const std::filesystem::path &folder)
+{
+    const auto file = folder / kSettingsFileName;
+    SettingsBytes bytes{};
+    std::size_t got = 0;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) {
+        std::ifstream stream(file, std::ios::binary);
+        stream.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
+        got = static_cast<std::size_t>(stream.gcount());
+    }
+    return SettingsFromBytes(std::span(bytes.data(), got));
+}
+
+bool SettingsFileWritable(const std::filesystem::path &folder)
+{
+    const auto file = folder / kSettingsFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
+    // In and out together opens an existing file only, and changes nothing.
+    return std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).is_open();
+}
+
 bool SettingsFileUsable(const std::filesystem::path &folder)
 {
     return OpenForUpdate(folder / kSettingsFileName).is_open();

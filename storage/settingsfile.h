@@ -44,6 +44,11 @@ SettingsRecord LoadSettings(const std::filesystem::path &folder);
 // True when "Ondrix.dat" in the folder can be opened for update (it is created when missing).
 bool SettingsFileUsable(const std::filesystem::path &folder);
 
+// For readers that must change nothing: the record as LoadSettings would give it, but a missing
+// file is not created; and whether an existing file could be updated, without creating one.
+SettingsRecord ReadSettings(const std::filesystem::path &folder);
+bool SettingsFileWritable(const std::filesystem::path &folder);
+
 // Writes the record over the first 44 bytes, keeping anything after them.
 // False when the file could not be opened or written.
 bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);

@@ -5,7 +5,7 @@ set -u
 program=$1
 about=$2
 work=$(mktemp -d)
-cp "$program" "$about" "$work/"
+cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$about" "$work/"
 display=:$((60 + $$ % 30))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!

@@ -19,6 +19,7 @@ install_copy() {
     dir=$work/$1
     mkdir -p "$dir"
     cp "$program" "$dir/ondrix"
+    cp "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$dir/"
     cp "$about" "$dir/Ondrix.txt"
     chmod 755 "$dir"
     echo "$dir"
@@ -127,7 +128,9 @@ for shape in fifo dev-null; do
 done
 
 # The built program loads no library from the folder it is started in.
-check "no run path in the program" sh -c "! readelf -d '$program' | grep -qE 'RUNPATH|RPATH'"
+for binary in "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli"; do
+    check "no run path in $(basename "$binary")" sh -c "! readelf -d '$binary' | grep -qE 'RUNPATH|RPATH'"
+done
 planted=$work/planted
 mkdir -p "$planted"
 printf '#include <stdio.h>\n#include <stdlib.h>\n__attribute__((constructor)) static void planted(void) { FILE *f = fopen(getenv("PLANTED_MARKER"), "w"); if (f) fclose(f); }\n' >"$planted/planted.c"

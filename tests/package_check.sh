@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
-for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/Ondrix.txt \
+for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix-window ./usr/lib/ondrix/ondrix-cli ./usr/lib/ondrix/Ondrix.txt \
+         ./usr/share/man/man1/ondrix.1.gz ./usr/share/bash-completion/completions/ondrix \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
          ./usr/share/metainfo/org.example.Ondrix.metainfo.xml; do
@@ -21,7 +22,7 @@ for size in 16 32 48 64 128 256; do
         grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Ondrix.png" "$work/files"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libstdc++6 qt6-qpa-plugins \
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libstdc++6 qt6-qpa-plugins \
            qt6-wayland qt6-translations-l10n fonts-liberation; do
     check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
 done

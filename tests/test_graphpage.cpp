@@ -367,6 +367,37 @@ private slots:
 
     // SVG and PDF keep the chart as lines and text, drawn by the same code as the screen: read
     // back, their curves lie where the PNG's do, in the same colours.
+    // Remind Me on Crucial Days installs an autostart entry that a desktop accepts, and removes it.
+    void theReminderIsAnAutostartEntry()
+    {
+        TempFolder config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+        {
+            WindowHarness h;
+            QAction *remind = nullptr;
+            for (QAction *action : h.chartView()->actions())
+                if (action->text() == QLatin1String("Remind Me on Crucial Days"))
+                    remind = action;
+            QVERIFY(remind && remind->isCheckable() && !remind->isChecked());
+            const auto entry = config.path() / "autostart" / "org.example.Ondrix-reminder.desktop";
+            remind->trigger();
+            QVERIFY(std::filesystem::exists(entry));
+            std::ifstream in(entry);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            QVERIFY(text.find(" --notify\n") != std::string::npos);
+            QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {QString::fromStdString(entry.string())}), 0);
+            // A window opened later sees the entry there.
+            WindowHarness again;
+            for (QAction *action : again.chartView()->actions())
+                if (action->text() == QLatin1String("Remind Me on Crucial Days"))
+                    QVERIFY(action->isChecked());
+            remind->trigger();
+            QVERIFY(!std::filesystem::exists(entry));
+        }
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
     void chartIsSavedAsVectorFiles()
     {
         WindowHarness h;

@@ -152,8 +152,9 @@ TEST_F(PeopleFile, DamagedFilesAreSetAsideKeepingTheGoodEntries)
         EXPECT_EQ(names, c.kept) << c.what;
         // What could be read is the list from now on; without any, no file is made.
         EXPECT_EQ(std::filesystem::exists(file), !c.kept.empty()) << c.what;
-        if (!c.kept.empty())
+        if (!c.kept.empty()) {
             EXPECT_EQ(LoadPeople(folder.path()).people, read.people) << c.what;
+        }
     }
 }
 

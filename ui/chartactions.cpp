@@ -1,6 +1,9 @@
 #include "ui/chartactions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalBlocker>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -50,6 +53,51 @@ ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
     add(tr("People…"), &ChartActions::ShowPeople);
     hideComparison_ = add(tr("Hide Comparison"), &ChartActions::HideComparison);
     hideComparison_->setVisible(false);
+    remind_ = new QAction(tr("Remind Me on Crucial Days"), this);
+    remind_->setCheckable(true);
+    // Whether the entry is there, looked at when the menu is made: another copy may have changed it.
+    remind_->setChecked(QFileInfo::exists(ReminderEntryPath()));
+    connect(remind_, &QAction::toggled, this, &ChartActions::RemindOnCrucialDays);
+    actions_.append(remind_);
+}
+
+QString ChartActions::ReminderEntryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/autostart/org.example.Ondrix-reminder.desktop");
+}
+
+void ChartActions::RemindOnCrucialDays(bool remind)
+{
+    const QString entry = ReminderEntryPath();
+    QString error;
+    bool done = true;
+    if (remind) {
+        QDir().mkpath(QFileInfo(entry).path());
+        // The program the user runs (the launcher beside this one), quoted as desktop entries
+        // quote arguments.
+        QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/ondrix");
+        program.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        const QString text = QStringLiteral("[Desktop Entry]\n"
+                                            "Type=Application\n"
+                                            "Name=Ondrix reminder\n"
+                                            "Comment=Tells you at log-in when today is a crucial day\n"
+                                            "Exec=\"%1\" --notify\n"
+                                            "Icon=org.example.Ondrix\n"
+                                            "NoDisplay=true\n"
+                                            "X-GNOME-Autostart-enabled=true\n")
+                                 .arg(program);
+        done = WholeFile::Write(entry, text.toUtf8(), &error);
+    } else if (QFileInfo::exists(entry) && !QFile::remove(entry)) {
+        done = false;
+        error = tr("It could not be removed.");
+    }
+    if (!done) {
+        QMessageBox::warning(window_, tr("Remind Me on Crucial Days"),
+                             tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(entry), error));
+        const QSignalBlocker quiet(remind_);
+        remind_->setChecked(QFileInfo::exists(entry));
+    }
 }
 
 QString ChartActions::FileNamePart(const std::string &names)

@@ -47,6 +47,10 @@ public:
     // The Days window, one at a time; it follows the chart while open.
     void ShowDays();
     void HideComparison();
+    // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in.
+    void RemindOnCrucialDays(bool remind);
+    // ~/.config/autostart/org.example.Ondrix-reminder.desktop, or where XDG_CONFIG_HOME says.
+    static QString ReminderEntryPath();
 
     // Reads the people file; a damaged one is set aside and the user told once, after start-up.
     void LoadPeople();
@@ -76,6 +80,7 @@ private:
     QWidget *window_;
     QList<QAction *> actions_;
     QAction *hideComparison_ = nullptr;
+    QAction *remind_ = nullptr;
     QPointer<DaysWindow> days_;
     int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };

@@ -19,5 +19,7 @@ struct FontSpec {
 QFont MakeFont(const FontSpec &face);
 
 inline constexpr FontSpec kWindowFont{"MS Sans Serif", 8.25};
+// The chart's font, on the screen and in every file made of it.
+inline constexpr FontSpec kChartFont{"MS Serif", 9.75};
 
 }  // namespace ondrix

@@ -39,7 +39,6 @@ constexpr QColor kLegendPanel(255, 128, 128);
 constexpr QColor kDayRow(192, 192, 255), kMonthRow(255, 224, 192), kYearRow(255, 192, 255);
 constexpr QColor kRowText(0, 0, 192);
 constexpr QColor kResetColor(192, 192, 0);
-constexpr FontSpec kChartFont{"MS Serif", 9.75};
 constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
 
 QPushButton *MakeStepButton(const char *name, const QString &text, QColor color, const Twips &where,

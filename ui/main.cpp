@@ -1,8 +1,39 @@
+// ondrix-window: the window; with arguments, the command line, which draws charts here.
+#include <QGuiApplication>
+#include <cstring>
+
+#include "cli/chartcommand.h"
+#include "cli/commandline.h"
+#include "cli/notify.h"
+#include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/programstart.h"
 
+namespace {
+
+// Without a window: a chart needs fonts, and then no screen, so the offscreen platform draws it;
+// the text commands start no platform at all.
+int CommandLine(int argc, char *argv[])
+{
+    bool drawing = false;
+    for (int i = 1; i < argc; ++i)
+        drawing = drawing || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0;
+    if (!drawing) {
+        QCoreApplication app(argc, argv);
+        return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify});
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ondrix::InstallFontSubstitutions();
+    return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify});
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
+    if (argc > 1)
+        return CommandLine(argc, argv);
     ondrix::ProgramStart start(argc, argv);
     ondrix::frmMain window(start.SettingsFolder(), start.ProgramFolder());
     start.Guard(window);

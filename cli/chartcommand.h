@@ -1,0 +1,14 @@
+// The chart as a file for the command line: the same drawing as Save Chart As…
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/appstate.h"
+
+namespace ondrix {
+
+// Needs a QGuiApplication (on any platform, offscreen too) and the window's font substitutions.
+QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio);
+
+}  // namespace ondrix

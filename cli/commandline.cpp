@@ -1,0 +1,252 @@
+#include "cli/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "core/biorhythm.h"
+#include "core/compatibility.h"
+#include "core/daystable.h"
+#include "lifecycle/settingsfolder.h"
+#include "storage/crucialcalendar.h"
+#include "storage/peoplefile.h"
+#include "storage/settingsfile.h"
+#include "ui/wholefile.h"
+
+namespace ondrix {
+
+namespace {
+
+constexpr int kUsage = 2, kFailedWrite = 1;
+
+// A failure in one clear line, naming the argument; its exit status.
+struct Failure {
+    int status;
+    QString message;
+};
+
+void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+std::filesystem::path PathOf(const QString &folder) { return std::filesystem::path(QFile::encodeName(folder).toStdString()); }
+
+// A date as the window's fields accept it, written the ISO 8601 way and no other.
+DateSerial DateArgument(const QString &option, const QString &text)
+{
+    const auto date = DateFromIso(text.toStdString());
+    if (!date || !IsAcceptedBirthDate(*date))
+        throw Failure{kUsage, QStringLiteral("--%1: \"%2\" is not a date from 0100-01-01 to %3-12-31 written YYYY-MM-DD")
+                                  .arg(option, text)
+                                  .arg(kLastFieldYear)};
+    return *date;
+}
+
+int NumberArgument(const QString &option, const QString &text, int least, int most)
+{
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (!number || value < least || value > most)
+        throw Failure{kUsage, QStringLiteral("--%1: \"%2\" is not a whole number from %3 to %4")
+                                  .arg(option, text)
+                                  .arg(least)
+                                  .arg(most)};
+    return value;
+}
+
+const Person &PersonArgument(const QString &option, const QString &name, const std::vector<Person> &people)
+{
+    for (const Person &person : people)
+        if (SameName(person.name, name.toStdString()))
+            return person;
+    QStringList names;
+    for (const Person &person : people)
+        names << QString::fromStdString(person.name);
+    throw Failure{kUsage, names.isEmpty() ? QStringLiteral("--%1: nobody is called \"%2\"; the list of people is empty").arg(option, name)
+                                          : QStringLiteral("--%1: nobody is called \"%2\"; the people are: %3")
+                                                .arg(option, name, names.join(QStringLiteral(", ")))};
+}
+
+void WriteWhole(const QString &option, const QString &file, const QByteArray &bytes)
+{
+    QString error;
+    if (!WholeFile::Write(file, bytes, &error))
+        throw Failure{kFailedWrite, QStringLiteral("--%1: %2 could not be written: %3").arg(option, file, error)};
+}
+
+// One notification for each person whose day is crucial.
+std::vector<Notice> CrucialNotices(const std::vector<std::pair<std::string, DateSerial>> &whom, DateSerial date)
+{
+    std::vector<Notice> notices;
+    for (const auto &[name, birth] : whom) {
+        const std::int32_t n = DayNumber(birth, date);
+        QStringList cycles;
+        for (const BiorhythmCycle &cycle : kCycles)
+            if (IsCrucialDay(n, cycle))
+                cycles << QString::fromLatin1(cycle.Name.data(), static_cast<qsizetype>(cycle.Name.size()));
+        if (cycles.isEmpty())
+            continue;
+        QStringList legend;
+        for (const std::string &line : LegendTextsOf(n))
+            legend << QString::fromStdString(line).trimmed();
+        const QString who = name.empty() ? QString() : QStringLiteral(" for ") + QString::fromStdString(name);
+        notices.push_back({QStringLiteral("Crucial day today%1: %2").arg(who, cycles.join(QStringLiteral(", "))),
+                           legend.join(QLatin1Char('\n'))});
+    }
+    return notices;
+}
+
+int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Without arguments, ondrix opens its window. With them, it works without one: with no\n"
+        "command it prints the legend of the day. Dates are written YYYY-MM-DD. Whose rhythms and\n"
+        "the colours come from the window's settings unless given; nothing here changes them."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption birth(QStringLiteral("birth"), QStringLiteral("Whose rhythms: the birth date DATE."), QStringLiteral("DATE"));
+    const QCommandLineOption person(QStringLiteral("person"),
+                                    QStringLiteral("Whose rhythms: NAME from the list of people, in any case."), QStringLiteral("NAME"));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("The day looked at (today when not given)."), QStringLiteral("DATE"));
+    const QCommandLineOption legend(QStringLiteral("legend"), QStringLiteral("Print the legend's four lines as the window shows them."));
+    const QCommandLineOption table(QStringLiteral("table"),
+                                   QStringLiteral("Print DAYS days (33 when not given, 1 to 3660) from --date as CSV."));
+    const QCommandLineOption moreCycles(QStringLiteral("more-cycles"), QStringLiteral("With --table: the intuitive, aesthetic and spiritual cycles too."));
+    const QCommandLineOption crucialOnly(QStringLiteral("crucial-only"), QStringLiteral("With --table: only the crucial days."));
+    const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
+                                       QStringLiteral("Write the crucial days from --date to FILE as iCalendar."), QStringLiteral("FILE"));
+    const QCommandLineOption months(QStringLiteral("months"), QStringLiteral("With --export-ics: how many months, 1 to 60 (12 when not given)."),
+                                    QStringLiteral("N"));
+    const QCommandLineOption chart(QStringLiteral("chart"),
+                                   QStringLiteral("Draw the chart centred on --date to FILE, as PNG, SVG or PDF by its suffix."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("With --chart to a PNG: 1 or 2 pixels to a point."), QStringLiteral("N"));
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("How well the rhythms fit those of NAME from the list, or of the birth date DATE."),
+                                     QStringLiteral("NAME|DATE"));
+    const QCommandLineOption notify(QStringLiteral("notify"),
+                                    QStringLiteral("On a crucial day, say so through the desktop's notifications "
+                                                   "(for everyone in the list when no one is chosen)."));
+    for (const QCommandLineOption &option : {birth, person, date, legend, table, moreCycles, crucialOnly, exportIcs, months, chart,
+                                             scale, compare, notify})
+        parser.addOption(option);
+    parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
+
+    if (!parser.parse(arguments))
+        throw Failure{kUsage, parser.errorText()};
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, compare, notify};
+    int given = 0;
+    for (const QCommandLineOption &command : commands)
+        given += parser.isSet(command) ? 1 : 0;
+    if (given > 1)
+        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --compare and --notify go one at a time")};
+    if (parser.isSet(birth) && parser.isSet(person))
+        throw Failure{kUsage, QStringLiteral("--birth and --person: give one or the other")};
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && !(parser.isSet(table) && positional.size() == 1))
+        throw Failure{kUsage, QStringLiteral("\"%1\": unexpected argument").arg(positional.join(QLatin1Char(' ')))};
+    for (const auto &[option, needs] : {std::pair{moreCycles, table}, {crucialOnly, table}, {months, exportIcs}, {scale, chart}})
+        if (parser.isSet(option) && !parser.isSet(needs))
+            throw Failure{kUsage, QStringLiteral("--%1 goes with --%2").arg(option.names().constFirst(), needs.names().constFirst())};
+
+    // What the window would read, read only.
+    const std::filesystem::path folder =
+        FindSettingsFolder(PathOf(QCoreApplication::applicationDirPath()),
+                           PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    const SettingsRecord record = ReadSettings(folder);
+    const std::vector<Person> people = ReadPeople(folder);
+
+    AppState state;
+    state.Colors = record.Colors;
+    state.People = people;
+    state.BirthDate = WithinFieldYears(record.BirthDate);
+    if (parser.isSet(birth))
+        state.BirthDate = DateArgument(QStringLiteral("birth"), parser.value(birth));
+    if (parser.isSet(person)) {
+        const Person &chosen = PersonArgument(QStringLiteral("person"), parser.value(person), people);
+        state.BirthDate = chosen.birth;
+        state.ChosenPerson = chosen.name;
+    }
+    state.CurrentDate = parser.isSet(date) ? DateArgument(QStringLiteral("date"), parser.value(date)) : Today();
+    const std::int32_t n = DayNumber(state.BirthDate, state.CurrentDate);
+
+    if (parser.isSet(table)) {
+        const int days = positional.isEmpty() ? 33 : NumberArgument(QStringLiteral("table"), positional.constFirst(), 1, 3660);
+        Print(DaysText(DaysTable(state.BirthDate, state.CurrentDate, days, parser.isSet(crucialOnly)), parser.isSet(moreCycles),
+                       DaysFormat::Csv));
+        return 0;
+    }
+    if (parser.isSet(exportIcs)) {
+        const int ahead = parser.isSet(months) ? NumberArgument(QStringLiteral("months"), parser.value(months), 1, 60) : 12;
+        const std::string shown = ShownName(state);
+        const std::string name = shown.empty() ? kCrucialCalendarTitle : std::string(kCrucialCalendarTitle) + ", " + shown;
+        WriteWhole(QStringLiteral("export-ics"), parser.value(exportIcs),
+                   QByteArray::fromStdString(
+                       CrucialDaysCalendar(state.BirthDate, state.CurrentDate, ahead, CalendarStampNow(), name)));
+        return 0;
+    }
+    if (parser.isSet(chart)) {
+        const QString file = parser.value(chart);
+        const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
+        if (!file.contains(QLatin1Char('.')) || !QStringList{"png", "svg", "pdf"}.contains(suffix))
+            throw Failure{kUsage, QStringLiteral("--chart: \"%1\" must end in .png, .svg or .pdf").arg(file)};
+        const int ratio = parser.isSet(scale) ? NumberArgument(QStringLiteral("scale"), parser.value(scale), 1, 2) : 1;
+        if (ratio != 1 && suffix != QLatin1String("png"))
+            throw Failure{kUsage, QStringLiteral("--scale: only a PNG has pixels to scale")};
+        const QByteArray bytes = helpers.writeChart ? helpers.writeChart(state, suffix, ratio) : QByteArray();
+        if (bytes.isEmpty())
+            throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made")};
+        WriteWhole(QStringLiteral("chart"), file, bytes);
+        return 0;
+    }
+    if (parser.isSet(compare)) {
+        const QString other = parser.value(compare);
+        const DateSerial otherBirth = DateFromIso(other.toStdString())
+                                          ? DateArgument(QStringLiteral("compare"), other)
+                                          : PersonArgument(QStringLiteral("compare"), other, people).birth;
+        for (const std::string &line : CompatibilityLines(CompatibilityOf(state.BirthDate, otherBirth)))
+            Print(line + "\n");
+        return 0;
+    }
+    if (parser.isSet(notify)) {
+        std::vector<std::pair<std::string, DateSerial>> whom;
+        if (!parser.isSet(birth) && !parser.isSet(person) && !people.empty())
+            for (const Person &p : people)
+                whom.emplace_back(p.name, p.birth);
+        else
+            whom.emplace_back(people.empty() ? std::string() : ShownName(state), state.BirthDate);
+        const std::vector<Notice> notices = CrucialNotices(whom, state.CurrentDate);
+        if (notices.empty())
+            return 0;
+        if (helpers.notify)
+            return helpers.notify(notices);
+        for (const Notice &notice : notices)
+            Print((notice.summary + QLatin1Char('\n') + notice.body + QLatin1Char('\n')).toStdString());
+        return 0;
+    }
+    for (const std::string &line : LegendTextsOf(n))
+        Print(line + "\n");
+    return 0;
+}
+
+}  // namespace
+
+int RunCommandLine(const CommandLineHelpers &helpers)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ONDRIX_VERSION));
+    try {
+        return Run(QCoreApplication::arguments(), helpers);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "ondrix: %s\n", qPrintable(failure.message));
+        return failure.status;
+    }
+}
+
+}  // namespace ondrix

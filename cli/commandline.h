@@ -1,0 +1,35 @@
+// Ondrix without its window: the legend, the days, the crucial days, the chart and how two
+// people fit, for scripts and panels; and a word from the desktop on crucial days.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/appstate.h"
+
+namespace ondrix {
+
+// What the desktop is told on a crucial day.
+struct Notice {
+    QString summary;  // "Crucial day today: Physical", with the person's name when there is a list
+    QString body;     // the day's legend
+};
+
+// The chart of the state as a file's bytes, "png", "svg" or "pdf" by suffix, at the pixel ratio;
+// empty when it could not be made. Only the window's program draws: it has the fonts.
+using ChartWriter = std::function<QByteArray(const AppState &state, const QString &suffix, int pixelRatio)>;
+
+// What only the window's program does for the command line: it has the fonts and the session bus.
+struct CommandLineHelpers {
+    ChartWriter writeChart;                                   // without it, --chart fails
+    std::function<int(const std::vector<Notice> &)> notify;  // without it, notices are printed
+};
+
+// Runs the command the application's arguments name and gives the exit status: 0 done, 1 a file
+// could not be written, 2 the arguments were wrong. Never opens a window or writes the settings
+// record. The application object exists already.
+int RunCommandLine(const CommandLineHelpers &helpers);
+
+}  // namespace ondrix

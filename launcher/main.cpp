@@ -1,0 +1,39 @@
+// ondrix: the window, or the command line without the window's libraries.
+//
+// Loading the toolkit's window, drawing and printing libraries takes three times as long as a
+// whole text command needs (30 ms against 11 ms on this project's machine), and a dynamically
+// linked program pays for every library it names before its first line runs. So the program is
+// three files in one folder: this launcher, which links no toolkit at all; ondrix-window, the
+// window (and the chart's drawings, which need fonts, and the notices, which need the session
+// bus); and ondrix-cli, the text commands, which need Qt Core only. The launcher costs the
+// window about a millisecond.
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        std::perror("ondrix: /proc/self/exe");
+        return 127;
+    }
+    self[length] = '\0';
+    *std::strrchr(self, '/') = '\0';  // the folder; the link's target is always a full path
+
+    // No arguments: the window. A chart to draw needs the window's fonts and painting too, and a
+    // notice the session bus, which the text commands do without.
+    bool window = argc == 1;
+    for (int i = 1; i < argc; ++i)
+        window = window || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0
+                 || std::strcmp(argv[i], "--notify") == 0;
+    // Plain C strings: not even the C++ library is loaded for this.
+    char target[PATH_MAX + 16];
+    std::snprintf(target, sizeof target, "%s/%s", self, window ? "ondrix-window" : "ondrix-cli");
+    execv(target, argv);
+    std::fprintf(stderr, "ondrix: %s: %s\n", target, std::strerror(errno));
+    return 127;
+}

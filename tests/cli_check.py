@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""The command line on known dates, against values worked out apart from the program's code.
+Usage: cli_check.py path/to/ondrix path/to/Ondrix.txt
+The program is copied into a folder of its own with a settings record and a people list, and run
+with neither DISPLAY nor WAYLAND_DISPLAY set."""
+import datetime
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def lround(x):
+    return int(math.floor(x + 0.5)) if x >= 0 else -int(math.floor(-x + 0.5))
+
+
+def percent(n, period):
+    # The position's remainder truncates toward zero, as the program's does; the sine is periodic.
+    k = int(math.fmod(n, period))
+    return 100 * math.sin(2 * math.pi * k / period)
+
+
+def legend(n):
+    rows = []
+    for name, period in (("Emotional", 28), ("Physical", 23), ("Intellectual", 33)):
+        p = percent(n, period)
+        text = " Crucial Day" if lround(p) == 0 else ("-" if lround(p) < 0 else "") + "%02d%%" % abs(lround(p))
+        rows.append(" %s : %s" % (name, text))
+    mean = (percent(n, 23) + percent(n, 28) + percent(n, 33)) / 3
+    value = math.floor(mean)
+    rows.append(" Average : %s%d%%" % (" " if value >= 0 else "", value))
+    return rows
+
+
+def days(a, b):
+    return (datetime.date.fromisoformat(b) - datetime.date.fromisoformat(a)).days
+
+
+program, about = sys.argv[1], sys.argv[2]
+work = tempfile.mkdtemp()
+home = os.path.join(work, "home")
+os.makedirs(home)
+folder = os.path.join(work, "program")
+os.makedirs(folder)
+for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+    shutil.copy(os.path.join(os.path.dirname(program), name), folder)
+shutil.copy(about, folder)
+ondrix = os.path.join(folder, "ondrix")
+
+# The record: born 24 October 1979 (serial 29152), last chart date 30 April 2001, default colours.
+record = struct.pack("<dd", 29152.0, 36981.0) + bytes(4) + struct.pack("<6i", 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x00FF00, 0x0000FF)
+with open(os.path.join(folder, "Ondrix.dat"), "wb") as out:
+    out.write(record)
+with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as out:
+    out.write('[{"name": "Zoë", "birth": "1981-03-02"}, {"name": "Ann", "birth": "1979-10-24"}]')
+stamp = os.stat(os.path.join(folder, "Ondrix.dat")).st_mtime_ns
+
+env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
+env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8")
+
+
+def run(*arguments):
+    done = subprocess.run([ondrix, *arguments], capture_output=True, env=env, timeout=60)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+# Version and help.
+code, out, _ = run("--version")
+check(code == 0 and out.strip() == "Ondrix 1.0.0", "--version: " + out)
+code, out, _ = run("-h")
+check(code == 0 and "--export-ics" in out and "--notify" in out, "-h")
+
+# The legend for the worked example and for days at both ends of the calendar.
+for birth, date in (("1979-10-24", "2001-04-30"), ("0100-01-01", "0100-01-01"), ("0100-01-01", "3000-12-31"),
+                    ("3000-12-31", "0100-01-01"), ("2000-02-29", "2000-03-14")):
+    code, out, err = run("--birth", birth, "--date", date)
+    check(code == 0 and out.split("\n")[:-1] == legend(days(birth, date)), "legend %s %s: %r %s" % (birth, date, out, err))
+    code, same, _ = run("--birth", birth, "--date", date, "--legend")
+    check(same == out, "--legend is the default")
+
+# By default, the record's birth date; a person by name, in any case.
+check(run("--date", "2001-04-30")[1].split("\n")[:-1] == legend(days("1979-10-24", "2001-04-30")), "record's birth date")
+check(run("--person", "zoË", "--date", "2001-04-30")[1].split("\n")[:-1] == legend(days("1981-03-02", "2001-04-30")),
+      "--person without regard to case")
+
+# The table: CSV whose numbers are the legend's, day by day.
+code, out, _ = run("--table", "--birth", "1979-10-24", "--date", "2000-12-20")
+lines = out.split("\r\n")
+check(lines[0] == "Date,Physical,Emotional,Intellectual,Average,Crucial" and len(lines) == 35 and lines[-1] == "",
+      "--table: 33 rows and a header")
+for i, line in enumerate(lines[1:-1]):
+    fields = line.split(",", 5)
+    day = datetime.date(2000, 12, 20) + datetime.timedelta(days=i)
+    rows = legend(days("1979-10-24", day.isoformat()))
+    number = lambda row: 0 if row.endswith("Crucial Day") else int(row.split(":")[1].strip().rstrip("%"))
+    check(fields[0] == day.isoformat(), "--table date " + line)
+    check([int(f) for f in fields[1:5]] == [number(rows[1]), number(rows[0]), number(rows[2]), number(rows[3])],
+          "--table numbers " + line)
+code, out, _ = run("--table", "400", "--more-cycles", "--crucial-only", "--birth", "1979-10-24", "--date", "2026-12-13")
+header = out.split("\r\n")[0].split(",")
+check(header[5:8] == ["Intuitive", "Aesthetic", "Spiritual"], "--more-cycles")
+start = days("1979-10-24", "2026-12-13")
+expected = sum(1 for n in range(start, start + 400) if n % 23 == 0 or n % 14 == 0 or n % 33 == 0)
+check(len(out.split("\r\n")) - 2 == expected, "--crucial-only: %d rows" % (len(out.split("\r\n")) - 2))
+
+# The crucial days as iCalendar, read by an independent reader.
+ics = os.path.join(work, "crucial.ics")
+code, _, err = run("--export-ics", ics, "--months", "2", "--birth", "1979-10-24", "--date", "2026-12-13")
+check(code == 0, "--export-ics " + err)
+with open(ics, "rb") as f:
+    calendar = icalendar.Calendar.from_ical(f.read())
+events = sorted(e.decoded("dtstart") for e in calendar.walk("VEVENT"))
+worked = [datetime.date(2026, 12, 13) + datetime.timedelta(days=d) for d in range(days("2026-12-13", "2027-02-13"))
+          if (start + d) % 23 == 0 or (start + d) % 14 == 0 or (start + d) % 33 == 0]
+check(events == worked, "--export-ics: the crucial days %s" % events[:3])
+
+# The chart as the window's exports make it.
+for name, size in (("chart.png", (416, 221)), ("chart2.png", (832, 442))):
+    arguments = ["--chart", os.path.join(work, name), "--date", "2001-04-30"] + (["--scale", "2"] if "2" in name else [])
+    code, _, err = run(*arguments)
+    with open(os.path.join(work, name), "rb") as f:
+        head = f.read(24)
+    check(code == 0 and head[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", head[16:24]) == size, name + " " + err)
+code, _, _ = run("--chart", os.path.join(work, "chart.svg"), "--date", "2001-04-30")
+with open(os.path.join(work, "chart.svg"), encoding="utf-8") as f:
+    svg = f.read()
+# The record's birth date is Ann's: the chart is hers, and says so.
+check("<title>Ondrix Ann \u2014 Monday, Apr 30 2001</title>" in svg and "<desc>Ann: Biorhythm chart, Apr 14 to May 16 2001" in svg,
+      "svg: " + svg[:600])
+code, _, _ = run("--chart", os.path.join(work, "chart.pdf"), "--date", "2001-04-30")
+text = subprocess.run(["pdftotext", os.path.join(work, "chart.pdf"), "-"], capture_output=True).stdout.decode()
+check("Emotional : -90%" in text and "Average : -35%" in text, "pdf legend: " + text[:200])
+
+# How two fit: 2 days apart (leap day between), worked out as 100 |2k - P| / P.
+code, out, _ = run("--compare", "2000-03-01", "--birth", "2000-02-28")
+check(out == "Physical: 83 %\nEmotional: 86 %\nIntellectual: 88 %\nMean: 85 %\n", "--compare date: " + out)
+code, out, _ = run("--compare", "ann", "--person", "Zoë")
+d = days("1979-10-24", "1981-03-02")
+worked = [100 * abs(2 * (d % p) - p) / p for p in (23, 28, 33)]
+check(out.split("\n")[3] == "Mean: %d %%" % math.floor(sum(worked) / 3 + 0.5), "--compare name: " + out)
+
+# Every bad argument: one line on standard error naming it, exit 2, nothing written.
+for arguments, named in (
+        (["--bogus"], "bogus"), (["--birth", "1979-2-3"], "--birth"), (["--birth", "1979-02-30"], "--birth"),
+        (["--birth", "3001-01-01"], "--birth"), (["--date", "0099-12-31"], "--date"), (["--date", "tomorrow"], "--date"),
+        (["--birth", "1979-10-24", "--person", "Ann"], "--person"), (["--person", "Nobody"], "Ann, Zoë"),
+        (["--table", "0"], "--table"), (["--table", "3661"], "--table"), (["--table", "x"], "--table"),
+        (["--export-ics", os.path.join(work, "bad.ics"), "--months", "61"], "--months"),
+        (["--export-ics", os.path.join(work, "bad.ics"), "--months", "0"], "--months"),
+        (["--chart", os.path.join(work, "bad.gif")], "--chart"), (["--chart", os.path.join(work, "bad.svg"), "--scale", "2"], "--scale"),
+        (["--compare", "Nobody"], "--compare"), (["--legend", "--table"], "one at a time"), (["--months", "3"], "--months"),
+        (["stray"], "stray")):
+    code, out, err = run(*arguments)
+    check(code == 2 and out == "" and err.count("\n") == 1 and named in err, "%s: %d %r" % (arguments, code, err))
+check(not any(n.startswith("bad") for n in os.listdir(work)), "bad arguments wrote nothing")
+code, _, err = run("--export-ics", os.path.join(work, "no such folder", "x.ics"))
+check(code == 1 and "x.ics" in err, "a failed write exits 1: " + err)
+
+# No display was needed, and the record was never written nor the user's folder made.
+check(os.stat(os.path.join(folder, "Ondrix.dat")).st_mtime_ns == stamp, "the record untouched")
+with open(os.path.join(folder, "Ondrix.dat"), "rb") as f:
+    check(f.read() == record, "the record's bytes unchanged")
+check(not os.path.exists(os.path.join(home, ".config", "Ondrix")), "no settings folder made")
+
+# Without a record anywhere, none is created.
+os.remove(os.path.join(folder, "Ondrix.dat"))
+code, out, _ = run("--date", "2001-04-30")
+check(code == 0 and out.split("\n")[:-1] == legend(days("1979-10-24", "2001-04-30")), "the defaults without a record")
+check(not os.path.exists(os.path.join(folder, "Ondrix.dat")), "no record created")
+
+# --notify without any notification service: the words on standard output.
+code, out, _ = run("--notify", "--birth", "1979-10-24", "--date", "1979-10-24")
+# Ann in the list shares the birth date: the notice names her.
+check(code == 0 and out.startswith("Crucial day today for Ann: Emotional, Physical, Intellectual\nEmotional :  Crucial Day"),
+      "--notify without a service: " + out)
+code, out, _ = run("--notify", "--birth", "1979-10-24", "--date", "1979-10-25")
+check(code == 0 and out == "", "--notify on a day that is not crucial")
+
+shutil.rmtree(work)
+sys.exit(1 if failures else 0)

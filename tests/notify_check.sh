@@ -1,0 +1,71 @@
+#!/bin/sh
+# "ondrix --notify" against a real notification server (dunst) on a private session bus under
+# Xvfb, the calls seen by dbus-monitor; and on a bus without any notification service.
+# Usage: notify_check.sh path/to/ondrix
+set -u
+program=$1
+work=$(mktemp -d)
+display=:$((30 + $$ % 30))
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$work/"
+printf '[{"name": "Anna", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1979-10-25"}, {"name": "Cy", "birth": "1950-01-01"}]' \
+    >"$work/people.json"
+export DISPLAY=$display XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
+mkdir -p "$work/config/dunst"
+# Closed after two seconds, so that the program, which waits for a click, ends.
+printf '[global]\n    timeout = 2\n' >"$work/config/dunst/dunstrc"
+
+# A bus that knows no services at all: the words go to standard output.
+cat >"$work/bare-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+CONF
+dbus-run-session --config-file="$work/bare-bus.conf" -- sh -c '
+    "$0/ondrix" --notify --birth 1979-10-24 --date 1979-10-24 >"$0/printed.txt"
+    echo "exit $?" >>"$0/printed.txt"' "$work"
+
+dbus-run-session -- sh -c '
+    work=$0
+    dbus-monitor --session "interface=org.freedesktop.Notifications,member=Notify" >"$work/calls.txt" 2>&1 &
+    monitor=$!
+    dunst >"$work/dunst.log" 2>&1 &
+    daemon=$!
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
+        sleep 0.1
+    done
+    "$work/ondrix" --notify --birth 1979-10-24 --date 1979-10-24 >"$work/one.txt"
+    echo "exit $?" >>"$work/one.txt"
+    # The list of people, nobody chosen: one notification for each whose day is crucial.
+    "$work/ondrix" --notify --date 1998-09-14 >"$work/list.txt"
+    echo "exit $?" >>"$work/list.txt"
+    sleep 0.5
+    kill $monitor $daemon 2>/dev/null' "$work" 2>/dev/null
+
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+grep -q '^Crucial day today for Anna: Emotional, Physical, Intellectual$' "$work/printed.txt" || fail "without a service: $(cat "$work/printed.txt")"
+grep -q '^exit 0$' "$work/printed.txt" || fail "without a service, exit status"
+grep -q '^exit 0$' "$work/one.txt" || fail "with dunst, exit status: $(cat "$work/one.txt")"
+[ "$(grep -c '^   string "Ondrix"$' "$work/calls.txt")" -ge 1 ] || fail "no Notify call with the app name Ondrix"
+grep -q 'string "Crucial day today for Anna: Emotional, Physical, Intellectual"' "$work/calls.txt" || fail "summary, named from the list"
+grep -q 'string "desktop-entry"' "$work/calls.txt" || fail "no desktop-entry hint"
+grep -q 'string "org.example.Ondrix"' "$work/calls.txt" || fail "no icon or desktop entry org.example.Ondrix"
+grep -q 'string "default"' "$work/calls.txt" || fail "no default action"
+# 1998-09-14 is day 6,900 for Anna (a multiple of 23: physical), 6,899 for Ben and 17,788 for Cy,
+# crucial in no cycle (their remainders by 23, 14 and 33 are 22, 11, 2 and 9, 8, 1).
+grep -q 'string "Crucial day today for Anna: Physical"' "$work/calls.txt" || fail "the list: $(grep Crucial "$work/calls.txt")"
+grep -q 'for Ben' "$work/calls.txt" && fail "Ben's day is not crucial"
+grep -q 'for Cy' "$work/calls.txt" && fail "Cy's day is not crucial"
+[ $status -eq 0 ] || { echo "--- calls"; cat "$work/calls.txt"; }
+exit $status
