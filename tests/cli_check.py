@@ -140,6 +140,19 @@ with open(os.path.join(work, "chart.svg"), encoding="utf-8") as f:
 # The record's birth date is Ann's: the chart is hers, and says so.
 check("<title>Ondrix Ann \u2014 Monday, Apr 30 2001</title>" in svg and "<desc>Ann: Biorhythm chart, Apr 14 to May 16 2001" in svg,
       "svg: " + svg[:600])
+# Rendered back by a renderer of its own, the SVG's curves lie where the PNG's do.
+from PIL import Image
+subprocess.run(["rsvg-convert", "-w", "416", "-h", "221", "-o", os.path.join(work, "svg.png"), os.path.join(work, "chart.svg")],
+               check=True)
+drawn, rendered = Image.open(os.path.join(work, "chart.png")).convert("RGB"), Image.open(os.path.join(work, "svg.png")).convert("RGB")
+for colour in ((255, 255, 0), (0, 255, 0), (255, 0, 0)):  # the emotional, physical and intellectual curves
+    def rows(image, x):
+        return [y for y in range(221) if all(abs(a - b) < 60 for a, b in zip(image.getpixel((x, y)), colour))]
+    near = 0
+    for x in range(20, 396, 8):
+        a, b = rows(drawn, x), rows(rendered, x)
+        near += 1 if a and b and abs(sum(a) / len(a) - sum(b) / len(b)) <= 2 else 0
+    check(near >= 40, "the SVG's curve %s lies where the PNG's does in %d of 47 columns" % (colour, near))
 code, _, _ = run("--chart", os.path.join(work, "chart.pdf"), "--date", "2001-04-30")
 text = subprocess.run(["pdftotext", os.path.join(work, "chart.pdf"), "-"], capture_output=True).stdout.decode()
 check("Emotional : -90%" in text and "Average : -35%" in text, "pdf legend: " + text[:200])
