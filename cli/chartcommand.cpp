@@ -4,8 +4,7 @@
 
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/chartexport.h"
-#include "ui/chartreadings.h"
+#include "ui/chartdrawing.h"
 #include "ui/datenames.h"
 #include "ui/fonts.h"
 
@@ -17,13 +16,8 @@ QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixe
     const DateNames names = DateNamesOf(QLocale::system());
     const QFont font = MakeFont(kChartFont);
     PainterPlotSurface surface(size, pixelRatio, font);
-    QStringList legend;
-    for (const std::string &row : DrawGraph(surface, state, {}, names))
-        legend << QString::fromStdString(row);
-    const auto draw = [&](PlotSurface &on) { DrawGraph(on, state, {}, names); };
-    return EncodeChart({surface.Image(), size, font, draw, legend,
-                        QStringLiteral("Ondrix ") + QString::fromStdString(ChartCaption(state)),
-                        ChartReadings::Name(state, names) + QStringLiteral(". ") + ChartReadings::Summary(state, names)},
+    DrawGraph(surface, state, {}, names);
+    return EncodeChart(MakeChartDrawing(state, {}, names, surface.Image(), font),
                        ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
 }
 

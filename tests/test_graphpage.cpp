@@ -2,7 +2,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QSpinBox>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <fstream>
 
 #include "ui/chart/painterplotsurface.h"
+#include "ui/chartdrawing.h"
 #include "ui/chartprinting.h"
 #include "ui/chartview.h"
 #include "ui/datenames.h"
@@ -218,10 +220,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = QString::fromStdString((h.folder.path() / "chart.pdf").string());
         printer.setOutputFileName(pdf);
-        QStringList legend;
-        for (int row = 4; row <= 7; ++row)
-            legend.append(h.control<QLabel>("lblCycles", row)->text());
-        PrintChartTo(printer, h.chartView()->Image(), legend);
+        PrintChartTo(printer, MakeChartDrawing(h.state(), {}, EnglishDateNames(), h.chartView()->Image(), QFont()),
+                     QStringLiteral("Ondrix chart"));
         QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 
@@ -320,14 +320,16 @@ private slots:
         int offeredMonths = 0;
         const auto answer = [&](int months, const QString &file, bool cancel) {
             QTimer::singleShot(0, [&, months, file, cancel] {
-                auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                auto *input = qobject_cast<QDialog *>(QApplication::activeModalWidget());
                 QVERIFY(input);
-                offeredMonths = input->intValue();
+                auto *count = input->findChild<QSpinBox *>(QStringLiteral("count"));
+                QVERIFY(count);
+                offeredMonths = count->value();
                 if (cancel) {
                     input->reject();
                     return;
                 }
-                input->setIntValue(months);
+                count->setValue(months);
                 QTimer::singleShot(0, [&, file] {
                     if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                         answers << QFileInfo(dialog->selectedFiles().value(0)).fileName();
@@ -341,7 +343,7 @@ private slots:
                         QMetaObject::invokeMethod(dialog, "accept");
                     }
                 });
-                input->accept();
+                input->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             });
         };
 
@@ -472,7 +474,11 @@ private slots:
         });
         QImage chart(416, 221, QImage::Format_RGB32);
         chart.fill(Qt::white);
-        QVERIFY(!PrintChart(nullptr, chart, {QStringLiteral("Physical 50%")}));
+        AppState state;
+        state.BirthDate = 29152;
+        state.CurrentDate = 30000;
+        state.Colors = kDefaultColors;
+        QVERIFY(!PrintChart(nullptr, MakeChartDrawing(state, {}, EnglishDateNames(), chart, QFont()), QStringLiteral("x")));
         QVERIFY(asked);
     }
 };

@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ui/chartdrawing.h"
+#include "ui/datenames.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -59,6 +61,23 @@ private slots:
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Yes);
         QCOMPARE(box.button(QMessageBox::Yes)->text(), ForSystemLanguage().yes);
+    }
+
+    // The exports' titles and the print job name the chart's date in the user's language.
+    void theExportsNameTheDateInTheUsersLanguage()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        const QString month = QLocale().monthName(12, QLocale::ShortFormat);  // kToday is in December
+        const QString weekday = QLocale().dayName(6, QLocale::LongFormat);     // a Saturday
+        const QString svg = QString::fromStdString((h.folder.path() / "chart.svg").string());
+        QVERIFY(h.chartMenu().SaveChart(svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString title = QStringLiteral("Ondrix %1, %2 12 2026").arg(weekday, month);
+        QVERIFY2(text.contains(QStringLiteral("<title>%1</title>").arg(title.toHtmlEscaped())), qPrintable(title));
+        QVERIFY(ChartJobName(h.state(), DateNamesOf(QLocale())).contains(month + QStringLiteral(" 12 2026")));
     }
 
     void theWindowsOwnTextsStayAsTheyAre()

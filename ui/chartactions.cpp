@@ -9,7 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <algorithm>
 #include <array>
@@ -19,6 +22,7 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chartexport.h"
+#include "ui/chartdrawing.h"
 #include "ui/chartprinting.h"
 #include "ui/chartreadings.h"
 #include "ui/chartview.h"
@@ -180,14 +184,6 @@ void ChartActions::HideComparison()
     Redraw();
 }
 
-QStringList ChartActions::LegendRows() const
-{
-    QStringList rows;
-    for (const std::string &row : LegendTextsOf(DayNumber(state_.BirthDate, state_.CurrentDate)))
-        rows.append(QString::fromStdString(row));
-    return rows;
-}
-
 void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(graph_.Chart().Image()); }
 
 QString ChartActions::ProposedFileName() const
@@ -200,24 +196,82 @@ QString ChartActions::ProposedFileName() const
     return QStringLiteral("Ondrix ") + (people.isEmpty() ? QString() : people + QLatin1Char(' ')) + date;
 }
 
-bool ChartActions::SaveChart(const QString &file, QString *error)
+bool ChartActions::SaveChart(const QString &file, QString *error, WholeFile::Mode mode)
 {
     const ChartView &chart = graph_.Chart();
-    const QImage picture = chart.Image();
-    const ChartSwitches switches = graph_.Switches();
-    const auto draw = [this, switches](PlotSurface &surface) { DrawGraph(surface, state_, switches, names_); };
     const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
-    const QByteArray bytes = EncodeChart(
-        {picture, picture.deviceIndependentSize().toSize(), chart.ChartFont(), draw, LegendRows(),
-         QStringLiteral("Ondrix ") + QString::fromStdString(ChartCaption(state_)),
-         ChartReadings::Name(state_, names_) + QStringLiteral(". ") + ChartReadings::Summary(state_, names_)},
-        format);
+    const QByteArray bytes =
+        EncodeChart(MakeChartDrawing(state_, graph_.Switches(), names_, chart.Image(), chart.ChartFont()), format);
     if (bytes.isEmpty()) {
         if (error)
             *error = tr("The picture could not be made.");
         return false;
     }
-    return WholeFile::Write(file, bytes, error);
+    return WholeFile::Write(file, bytes, error, mode);
+}
+
+std::optional<WholeFile::Mode> ChartActions::ConfirmTarget(const QString &title, const QString &file) const
+{
+    const QFileInfo target(file);
+    const bool exists = target.exists() || target.isSymLink();
+    // Written beside and renamed over, a file needs a folder it may write in; where it may write
+    // only the file itself, it is written in place, after asking.
+    const bool wholeImpossible = exists && !QFileInfo(target.absolutePath()).isWritable() && target.isWritable();
+    if (!exists)
+        return WholeFile::Mode::Whole;
+    const QString where = target.isSymLink() ? tr("%1 (a link to %2)").arg(target.fileName(), target.symLinkTarget())
+                                              : target.fileName();
+    const QString question =
+        wholeImpossible ? tr("%1 already exists, in a folder where it cannot be replaced whole.\n"
+                             "Do you want to write over it in place?")
+                              .arg(where)
+                        : tr("%1 already exists.\nDo you want to replace it?").arg(where);
+    if (QMessageBox::question(window_, title, question) != QMessageBox::Yes)
+        return std::nullopt;
+    return wholeImpossible ? WholeFile::Mode::InPlaceWhereNeeded : WholeFile::Mode::Whole;
+}
+
+std::optional<int> ChartActions::AskMonths(const QString &title)
+{
+    QDialog dialog(window_);
+    dialog.setWindowTitle(title);
+    dialog.setObjectName(QStringLiteral("months"));
+    auto *label = new QLabel(tr("Crucial days for how many months (1 to 60), from %1?")
+                                 .arg(QString::fromStdString(LongDateText(state_.CurrentDate, names_))),
+                             &dialog);
+    auto *spin = new QSpinBox(&dialog);
+    spin->setObjectName(QStringLiteral("count"));
+    // Wider than the answers allowed, so that a wrong one is refused with a word, not in silence.
+    spin->setRange(0, 999);
+    spin->setValue(monthsAhead_);
+    label->setBuddy(spin);
+    auto *problem = new QLabel(&dialog);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setStyleSheet(QStringLiteral("color: #a40000"));
+    problem->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (spin->value() >= 1 && spin->value() <= 60) {
+            dialog.accept();
+            return;
+        }
+        problem->setText(tr("%1 is not a number of months from 1 to 60.").arg(spin->value()));
+        problem->show();
+        spin->setAccessibleDescription(problem->text());
+        spin->selectAll();
+        spin->setFocus();
+    });
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(spin);
+    layout->addWidget(problem);
+    layout->addWidget(buttons);
+    spin->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    monthsAhead_ = spin->value();
+    return monthsAhead_;
 }
 
 QString ChartActions::FolderOrHome(QStandardPaths::StandardLocation location)
@@ -240,28 +294,28 @@ void ChartActions::SaveChartAs()
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    // The name proposed and the suffix added follow the format chosen.
+    // Asked below, once the name's suffix is settled, about the file that will be written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The typed name and folder stay; only the suffix follows the format chosen.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         const QString suffix = SuffixOf(formatOf(filter));
         dialog.setDefaultSuffix(suffix);
-        dialog.selectFile(QFileInfo(ProposedFileName()).completeBaseName() + QLatin1Char('.') + suffix);
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        if (!typed.fileName().isEmpty())
+            dialog.selectFile((ChartFormatOf(typed.fileName()) ? typed.completeBaseName() : typed.fileName())
+                              + QLatin1Char('.') + suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString file = dialog.selectedFiles().constFirst();
-    // A dialog of the desktop's may leave the suffix off; the name then takes the chosen format's,
-    // and an existing file of that name is not replaced unasked.
-    if (!ChartFormatOf(file)) {
+    // A name whose suffix names no format ("chart.v2") takes the chosen format's.
+    if (!ChartFormatOf(file))
         file += QLatin1Char('.') + SuffixOf(formatOf(dialog.selectedNameFilter()));
-        if (QFileInfo::exists(file)
-            && QMessageBox::question(window_, title,
-                                     tr("%1 already exists.\nDo you want to replace it?")
-                                         .arg(QFileInfo(file).fileName()))
-                != QMessageBox::Yes)
-            return;
-    }
+    const auto mode = ConfirmTarget(title, file);
+    if (!mode)
+        return;
     QString error;
-    if (!SaveChart(file, &error))
+    if (!SaveChart(file, &error, *mode))
         QMessageBox::warning(window_, title,
                              tr("The chart could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
@@ -270,14 +324,9 @@ void ChartActions::SaveChartAs()
 void ChartActions::ExportCrucialDays()
 {
     const QString title = tr("Export Crucial Days");
-    bool accepted = false;
-    const int months = QInputDialog::getInt(
-        window_, title,
-        tr("Crucial days for how many months, from %1?").arg(QString::fromStdString(LongDateText(state_.CurrentDate))),
-        monthsAhead_, 1, 60, 1, &accepted);
-    if (!accepted)
+    const auto months = AskMonths(title);
+    if (!months)
         return;
-    monthsAhead_ = months;
     const std::string shown = ShownName(state_);
     const QString fileName = shown.empty() ? QString::fromLatin1(kCrucialCalendarName)
                                            : QStringLiteral("crucial-days-%1.ics").arg(FileNamePart(shown));
@@ -285,19 +334,28 @@ void ChartActions::ExportCrucialDays()
                        tr("iCalendar files (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().constFirst();
+    const auto mode = ConfirmTarget(title, file);
+    if (!mode)
+        return;
     const std::string calendarName = shown.empty() ? kCrucialCalendarTitle : std::string(kCrucialCalendarTitle) + ", " + shown;
     const std::string calendar =
-        CrucialDaysCalendar(state_.BirthDate, state_.CurrentDate, months, CalendarStampNow(), calendarName);
+        CrucialDaysCalendar(state_.BirthDate, state_.CurrentDate, *months, CalendarStampNow(), calendarName);
     QString error;
-    if (!WholeFile::Write(file, QByteArray::fromStdString(calendar), &error))
+    if (!WholeFile::Write(file, QByteArray::fromStdString(calendar), &error, *mode))
         QMessageBox::warning(window_, title,
                              tr("The crucial days could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
 }
 
-void ChartActions::PrintChart() { ondrix::PrintChart(window_, graph_.Chart().Image(), LegendRows()); }
+void ChartActions::PrintChart()
+{
+    const ChartView &chart = graph_.Chart();
+    ondrix::PrintChart(window_, MakeChartDrawing(state_, graph_.Switches(), names_, chart.Image(), chart.ChartFont()),
+                       ChartJobName(state_, names_));
+}
 
 }  // namespace ondrix

@@ -11,6 +11,9 @@
 
 #include "core/appstate.h"
 #include "core/dates.h"
+#include "ui/wholefile.h"
+
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -59,7 +62,7 @@ public:
     QString ProposedFileName() const;
     // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
     // error, when the file could not be written whole; an existing file is then left as it was.
-    bool SaveChart(const QString &file, QString *error = nullptr);
+    bool SaveChart(const QString &file, QString *error = nullptr, WholeFile::Mode mode = WholeFile::Mode::Whole);
 
     static QString SaveFolder();
     // The folder of that kind when it exists, else the home folder.
@@ -69,8 +72,12 @@ public:
     static QString FileNamePart(const std::string &names);
 
 private:
-    QStringList LegendRows() const;
     void Redraw();
+    // Asks before an existing file (or link) is replaced, naming it; and, where its folder
+    // cannot be written, whether to write over it in place. Nothing when the user declines.
+    std::optional<WholeFile::Mode> ConfirmTarget(const QString &title, const QString &file) const;
+    // How many months ahead, 1 to 60; an answer outside them is refused with its reason.
+    std::optional<int> AskMonths(const QString &title);
 
     AppState &state_;
     GraphPage &graph_;

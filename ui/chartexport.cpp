@@ -80,10 +80,7 @@ QByteArray Pdf(const ChartDrawing &chart)
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};
-    // As printing lays the page out, with the chart as lines and text.
-    LayOutChartPage(painter, QSizeF(chart.logicalSize), [&chart](QPainter &p, const QRectF &target) {
-        DrawVector(p, chart, target);
-    }, chart.legend);
+    PaintChartPage(painter, chart);
     return painter.end() ? bytes : QByteArray();
 }
 
@@ -92,7 +89,13 @@ QByteArray Png(const ChartDrawing &chart)
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    return chart.picture.save(&out, "PNG") ? bytes : QByteArray();
+    // Tagged with the screen's resolution times the picture's pixel ratio, so that a picture of
+    // twice the pixels prints at the same size.
+    QImage picture = chart.picture;
+    const int dotsPerMeter = qRound(kVectorResolution * picture.devicePixelRatio() / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    return picture.save(&out, "PNG") ? bytes : QByteArray();
 }
 
 }  // namespace
@@ -117,6 +120,13 @@ QString SuffixOf(ChartFormat format)
     case ChartFormat::Png: break;
     }
     return QStringLiteral("png");
+}
+
+void PaintChartPage(QPainter &painter, const ChartDrawing &chart)
+{
+    LayOutChartPage(painter, QSizeF(chart.logicalSize), [&chart](QPainter &p, const QRectF &target) {
+        DrawVector(p, chart, target);
+    }, chart.legend);
 }
 
 QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format)

@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+#include "ui/chartprinting.h"
+
+class QPainter;
+
 namespace ondrix {
 
 class PlotSurface;
@@ -26,12 +30,16 @@ struct ChartDrawing {
     QSize logicalSize;                        // the picture's size in device-independent pixels
     QFont font;                               // the chart's font
     std::function<void(PlotSurface &)> draw;  // draws the chart anew on a surface
-    QStringList legend;                       // the legend's rows, printed beneath it in a PDF
+    QList<LegendRow> legend;                  // the legend's rows, printed beneath it in a PDF
     QString title;
     QString description;  // the chart's name and summary, for those who cannot see it
 };
 
 // The file's bytes; empty when they could not be made.
 QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format);
+
+// The chart as lines and text across the painter's page, its legend beneath: what a PDF holds
+// and a printer prints.
+void PaintChartPage(QPainter &painter, const ChartDrawing &chart);
 
 }  // namespace ondrix

@@ -4,9 +4,10 @@
 
 namespace ondrix {
 
-bool WholeFile::Write(const QString &file, const QByteArray &bytes, QString *error)
+bool WholeFile::Write(const QString &file, const QByteArray &bytes, QString *error, Mode mode)
 {
     QSaveFile out(file);
+    out.setDirectWriteFallback(mode == Mode::InPlaceWhereNeeded);
     const bool saved = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
         && out.size() == bytes.size() && out.commit();
     if (!saved) {
