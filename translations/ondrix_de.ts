@@ -9,33 +9,14 @@
     </message>
 </context>
 <context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Biorhythmus-Diagramm</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartActions</name>
-    <message>
-        <source>The picture could not be made.</source>
-        <translation>Das Bild konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>Save Chart As</source>
-        <translation>Diagramm speichern unter</translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved as %1.
-
-%2</source>
-        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
     <message>
         <source>Copy Chart</source>
         <translation>Diagramm kopieren</translation>
@@ -49,12 +30,100 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Drucken…</translation>
     </message>
     <message>
-        <source>Export Crucial Days</source>
-        <translation>Kritische Tage exportieren</translation>
+        <source>Export Crucial Days…</source>
+        <translation>Kritische Tage exportieren…</translation>
     </message>
     <message>
-        <source>Crucial days for how many months, from %1?</source>
-        <translation>Kritische Tage für wie viele Monate, ab %1?</translation>
+        <source>Days…</source>
+        <translation>Tage…</translation>
+    </message>
+    <message>
+        <source>People…</source>
+        <translation>Personen…</translation>
+    </message>
+    <message>
+        <source>Hide Comparison</source>
+        <translation>Vergleich ausblenden</translation>
+    </message>
+    <message>
+        <source>Remind Me on Crucial Days</source>
+        <translation>An kritische Tage erinnern</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Er konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be changed in %1.
+
+%2</source>
+        <translation>Die Erinnerung konnte in %1 nicht geändert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
+        <translation><numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit der %n Person, die gelesen werden konnte.</numerusform><numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit den %n Personen, die gelesen werden konnten.</numerusform></translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>Das Bild konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (eine Verknüpfung auf %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists, in a folder where it cannot be replaced whole.
+Do you want to write over it in place?</source>
+        <translation>%1 ist bereits vorhanden, in einem Ordner, in dem die Datei nicht als Ganzes ersetzt werden kann.
+Möchten Sie sie an Ort und Stelle überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months (1 to 60), from %1?</source>
+        <translation>Kritische Tage für wie viele Monate (1 bis 60), ab %1?</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of months from 1 to 60.</source>
+        <translation>%1 ist keine Anzahl von Monaten zwischen 1 und 60.</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.
+
+%2</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Kritische Tage exportieren</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
@@ -68,24 +137,299 @@ Möchten Sie die Datei ersetzen?</translation>
 
 %2</translation>
     </message>
+</context>
+<context>
+    <name>ondrix::PeopleDialog</name>
     <message>
-        <source>Export Crucial Days…</source>
-        <translation>Kritische Tage exportieren…</translation>
+        <source>People</source>
+        <translation>Personen</translation>
     </message>
     <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>SVG-Zeichnungen (*.svg)</translation>
+        <source>Shown</source>
+        <translation>Angezeigt</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Days lived</source>
+        <translation>Gelebte Tage</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Compare…</source>
+        <translation>Vergleichen…</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>angezeigt</translation>
+    </message>
+    <message>
+        <source>The list is full: it keeps at most %1 people.</source>
+        <translation>Die Liste ist voll: Sie fasst höchstens %1 Personen.</translation>
+    </message>
+    <message>
+        <source>The list of people could not be saved.</source>
+        <translation>Die Personenliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Add Person</source>
+        <translation>Person hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Person</source>
+        <translation>Person bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove Person</source>
+        <translation>Person entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?</source>
+        <translation>%1 aus der Liste entfernen?</translation>
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
+    <name>ondrix::PersonDialog</name>
     <message>
-        <source>Biorhythm chart</source>
-        <translation>Biorhythmus-Diagramm</translation>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Please give a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Der Name ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Someone of that name is in the list already.</source>
+        <translation>Eine Person dieses Namens ist bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that cannot be kept.</source>
+        <translation>Der Name enthält Zeichen, die nicht gespeichert werden können.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CompareDialog</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
+        <translation>100 %, wenn ein Zyklus im Gleichschritt läuft, 0 %, wenn er eine halbe Periode versetzt läuft.</translation>
+    </message>
+    <message>
+        <source>Show on Chart</source>
+        <translation>Im Diagramm zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysWindow</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Crucial days only</source>
+        <translation>Nur &amp;kritische Tage</translation>
+    </message>
+    <message>
+        <source>&amp;More cycles</source>
+        <translation>&amp;Weitere Zyklen</translation>
+    </message>
+    <message>
+        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
+        <translation>Intuitiv (38 Tage), ästhetisch (43) und spirituell (53)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save Days As</source>
+        <translation>Tage speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The days could not be saved as %1.
+
+%2</source>
+        <translation>Die Tage konnten nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>Crucial</source>
+        <translation>Kritisch</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartReadings</name>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>%1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3 %4</source>
+        <translation>%1 %2 bis %3 %4</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart, %1</source>
+        <translation>Biorhythmus-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>steigend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>fallend</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>Durchschnitt %1</translation>
+    </message>
+    <message>
+        <source>crucial day: %1</source>
+        <translation>kritischer Tag: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>next crucial day: %1</source>
+        <translation>nächster kritischer Tag: %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1</source>
+        <translation>Ondrix-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1, %2</source>
+        <translation>Ondrix-Diagramm, %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -9,33 +9,14 @@
     </message>
 </context>
 <context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Graphique des biorythmes</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartActions</name>
-    <message>
-        <source>The picture could not be made.</source>
-        <translation>L’image n’a pas pu être créée.</translation>
-    </message>
-    <message>
-        <source>Save Chart As</source>
-        <translation>Enregistrer le graphique sous</translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved as %1.
-
-%2</source>
-        <translation>Le graphique n’a pas pu être enregistré sous %1.
-
-%2</translation>
-    </message>
     <message>
         <source>Copy Chart</source>
         <translation>Copier le graphique</translation>
@@ -49,12 +30,100 @@ Voulez-vous le remplacer ?</translation>
         <translation>Imprimer…</translation>
     </message>
     <message>
-        <source>Export Crucial Days</source>
-        <translation>Exporter les jours critiques</translation>
+        <source>Export Crucial Days…</source>
+        <translation>Exporter les jours critiques…</translation>
     </message>
     <message>
-        <source>Crucial days for how many months, from %1?</source>
-        <translation>Jours critiques sur combien de mois, à partir du %1 ?</translation>
+        <source>Days…</source>
+        <translation>Jours…</translation>
+    </message>
+    <message>
+        <source>People…</source>
+        <translation>Personnes…</translation>
+    </message>
+    <message>
+        <source>Hide Comparison</source>
+        <translation>Masquer la comparaison</translation>
+    </message>
+    <message>
+        <source>Remind Me on Crucial Days</source>
+        <translation>Me rappeler les jours critiques</translation>
+    </message>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Elle n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be changed in %1.
+
+%2</source>
+        <translation>Le rappel n’a pas pu être modifié dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
+        <translation><numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart de la %n personne qui a pu être lue.</numerusform><numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart des %n personnes qui ont pu être lues.</numerusform></translation>
+    </message>
+    <message>
+        <source>The picture could not be made.</source>
+        <translation>L’image n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (un lien vers %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists, in a folder where it cannot be replaced whole.
+Do you want to write over it in place?</source>
+        <translation>%1 existe déjà, dans un dossier où il ne peut pas être remplacé d’un seul tenant.
+Voulez-vous l’écraser sur place ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months (1 to 60), from %1?</source>
+        <translation>Jours critiques pour combien de mois (1 à 60), à partir du %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of months from 1 to 60.</source>
+        <translation>%1 n’est pas un nombre de mois entre 1 et 60.</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved as %1.
+
+%2</source>
+        <translation>Le graphique n’a pas pu être enregistré sous %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Exporter les jours critiques</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
@@ -68,24 +137,299 @@ Voulez-vous le remplacer ?</translation>
 
 %2</translation>
     </message>
+</context>
+<context>
+    <name>ondrix::PeopleDialog</name>
     <message>
-        <source>Export Crucial Days…</source>
-        <translation>Exporter les jours critiques…</translation>
+        <source>People</source>
+        <translation>Personnes</translation>
     </message>
     <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>Dessins SVG (*.svg)</translation>
+        <source>Shown</source>
+        <translation>Affichée</translation>
     </message>
     <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Days lived</source>
+        <translation>Jours vécus</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Compare…</source>
+        <translation>Comparer…</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>affichée</translation>
+    </message>
+    <message>
+        <source>The list is full: it keeps at most %1 people.</source>
+        <translation>La liste est pleine : elle contient au plus %1 personnes.</translation>
+    </message>
+    <message>
+        <source>The list of people could not be saved.</source>
+        <translation>La liste des personnes n’a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Add Person</source>
+        <translation>Ajouter une personne</translation>
+    </message>
+    <message>
+        <source>Edit Person</source>
+        <translation>Modifier la personne</translation>
+    </message>
+    <message>
+        <source>Remove Person</source>
+        <translation>Retirer la personne</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list?</source>
+        <translation>Retirer %1 de la liste ?</translation>
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
+    <name>ondrix::PersonDialog</name>
     <message>
-        <source>Biorhythm chart</source>
-        <translation>Graphique des biorythmes</translation>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Please give a name.</source>
+        <translation>Veuillez indiquer un nom.</translation>
+    </message>
+    <message>
+        <source>The name is too long: at most %1 characters.</source>
+        <translation>Le nom est trop long : %1 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>Someone of that name is in the list already.</source>
+        <translation>Une personne de ce nom figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that cannot be kept.</source>
+        <translation>Le nom contient des caractères qui ne peuvent pas être conservés.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CompareDialog</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
+        <translation>100 % quand un cycle est en phase, 0 % quand il est décalé d’une demi-période.</translation>
+    </message>
+    <message>
+        <source>Show on Chart</source>
+        <translation>Afficher sur le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysWindow</name>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>A&amp;fficher :</translation>
+    </message>
+    <message>
+        <source>&amp;Crucial days only</source>
+        <translation>Jours &amp;critiques seulement</translation>
+    </message>
+    <message>
+        <source>&amp;More cycles</source>
+        <translation>&amp;Autres cycles</translation>
+    </message>
+    <message>
+        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
+        <translation>Intuitif (38 jours), esthétique (43) et spirituel (53)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save Days As</source>
+        <translation>Enregistrer les jours sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The days could not be saved as %1.
+
+%2</source>
+        <translation>Les jours n’ont pas pu être enregistrés sous %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>Crucial</source>
+        <translation>Critique</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartReadings</name>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>du %1 au %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3 %4</source>
+        <translation>du %1 %2 au %3 %4</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart, %1</source>
+        <translation>Graphique de biorythmes, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>moyenne %1</translation>
+    </message>
+    <message>
+        <source>crucial day: %1</source>
+        <translation>jour critique : %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>next crucial day: %1</source>
+        <translation>prochain jour critique : %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1</source>
+        <translation>Graphique Ondrix, %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1, %2</source>
+        <translation>Graphique Ondrix, %1, %2</translation>
     </message>
 </context>
 </TS>
