@@ -1,4 +1,4 @@
-// ondrix-cli: the text commands, with Qt Core and D-Bus alone (see launcher/main.cpp).
+// ondrix-cli: the text commands, with Qt Core alone (see ondrix.cpp).
 #include <QCoreApplication>
 
 #include "cli/commandline.h"
