@@ -99,14 +99,29 @@ int WeekdayOf(DateSerial date)
     return static_cast<int>(((serial % 7) + 7) % 7);
 }
 
+DateSerial DateOfClock(long long year, int month, int day)
+{
+    if (year < 100)
+        return kFirstDate;
+    const chr::month m{static_cast<unsigned>(month)};
+    const chr::day d{static_cast<unsigned>(day)};
+    if (year > kLastFieldYear) {
+        const chr::year_month_day same = chr::year{kLastFieldYear} / m / d;
+        return *SerialOf(same.ok() ? same : chr::year{kLastFieldYear} / m / chr::last);
+    }
+    const chr::year_month_day date = chr::year{static_cast<int>(year)} / m / d;
+    return SerialOf(date).value_or(kFirstDate);
+}
+
 DateSerial Today()
 {
     if (PinnedToday())
         return *PinnedToday();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+    // A clock the C library cannot read leaves the fields at their zero: 1 January 1900.
     localtime_r(&now, &local);
-    return *SerialFromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return DateOfClock(static_cast<long long>(local.tm_year) + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 ScopedToday::ScopedToday(DateSerial pinned) : previous_(PinnedToday())

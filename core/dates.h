@@ -42,7 +42,13 @@ int WeekdayOf(DateSerial date);
 // day of the fields' last year, or that month's last day; earlier dates unchanged.
 DateSerial WithinFieldYears(DateSerial date);
 
-// Today's local date. Tests may pin it with ScopedToday.
+// The date a clock reads, kept within what the date fields can show: a year after theirs reads
+// as the same month and day of their last year (or that month's last day), as start-up reads a
+// saved date; a year before the calendar as its first day. month 1..12, day 1..31 as a clock
+// gives them.
+DateSerial DateOfClock(long long year, int month, int day);
+
+// Today's local date, by DateOfClock. Tests may pin it with ScopedToday.
 DateSerial Today();
 
 class ScopedToday {

@@ -72,6 +72,25 @@ TEST(Dates, OutOfRangeAndNonexistentParts)
     EXPECT_FALSE(SerialFromParts(1979, 1, 0));
 }
 
+// A clock outside the calendar never gives an empty or half a date: after the fields' last year,
+// the same month and day of it (or the month's last day); before the calendar, its first day.
+TEST(Dates, ClocksOutsideTheCalendar)
+{
+    const struct {
+        long long year;
+        int month, day;
+        DateSerial expected;
+    } cases[]{
+        {2026, 12, 13, *SerialFromParts(2026, 12, 13)}, {3000, 12, 31, *SerialFromParts(3000, 12, 31)},
+        {3001, 4, 30, *SerialFromParts(3000, 4, 30)},    {12026, 2, 29, *SerialFromParts(3000, 2, 28)},
+        {9999, 12, 31, *SerialFromParts(3000, 12, 31)},  {2147485547LL, 7, 4, *SerialFromParts(3000, 7, 4)},
+        {99, 5, 5, kFirstDate},                          {-5, 1, 1, kFirstDate},
+        {100, 1, 1, kFirstDate},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DateOfClock(c.year, c.month, c.day), c.expected) << c.year << '-' << c.month << '-' << c.day;
+}
+
 // Dates beyond the date fields' last year come back as the same month and day of 3000, or that
 // month's last day; 3000 is no leap year.
 TEST(Dates, WithinFieldYears)

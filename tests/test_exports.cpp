@@ -185,6 +185,35 @@ private slots:
         QVERIFY2(question.startsWith(QLatin1String("chart.v2.png already exists")), qPrintable(QStringLiteral("[%1]").arg(question)));
     }
 
+    // A link at the target is an existing file whose question names where it points; a dangling
+    // one is asked about too. Declined, nothing is written through it.
+    void linksAtTheTargetAreAskedAbout()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        const auto elsewhere = h.folder.path() / "elsewhere";
+        std::filesystem::create_directory(elsewhere);
+        { std::ofstream(elsewhere / "real.png") << "kept"; }
+        std::filesystem::create_symlink(elsewhere / "real.png", h.folder.path() / "linked.png");
+        std::filesystem::create_symlink(h.folder.path() / "nowhere" / "x.png", h.folder.path() / "dangling.png");
+        for (const char *name : {"linked.png", "dangling.png"}) {
+            QString question;
+            OnNextDialog([&](QWidget *widget) {
+                auto *dialog = static_cast<QFileDialog *>(widget);
+                Type(dialog, QString::fromStdString((h.folder.path() / name).string()));
+                OnNextDialog([&](QWidget *box) {
+                    question = static_cast<QMessageBox *>(box)->text();
+                    static_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+                });
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            h.chartMenu().SaveChartAs();
+            QVERIFY2(question.contains(QLatin1String("a link to")), qPrintable(question));
+        }
+        QCOMPARE(ReadAll(elsewhere / "real.png"), QStringLiteral("kept"));
+        QVERIFY(!std::filesystem::exists(h.folder.path() / "nowhere"));
+    }
+
     // A file the user may write, in a folder the user may not: asked, and written in place on yes.
     void aFileOnlyWritableItselfIsWrittenInPlace()
     {

@@ -233,6 +233,24 @@ private slots:
         QCOMPARE(box->toPlainText(), QString::fromStdString(text));
     }
 
+    // In a right-to-left language the window keeps its layout: its tables place every control.
+    void theWindowStaysLeftToRightInEveryLanguage()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        {
+            WindowHarness h;
+            QCOMPARE(h.w().layoutDirection(), Qt::LeftToRight);
+            QTabBar *tabs = h.tabs()->tabBar();
+            QVERIFY(tabs->tabRect(0).left() < tabs->tabRect(1).left());
+            QVERIFY(tabs->tabRect(1).left() < tabs->tabRect(2).left());
+            // The tabs end before the Exit button begins, as in English.
+            const QRect exit = h.control<QPushButton>("Command1")->geometry();
+            QVERIFY(tabs->mapTo(&h.w(), tabs->tabRect(2).topRight()).x() < exit.left());
+            QCOMPARE(exit.topLeft(), QPoint(303, 12));
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     void websiteButtonHandsTheAddressOverOnEachClick()
     {
         WindowHarness h;

@@ -48,6 +48,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     : settingsFolder_(std::move(settingsFolder)), programFolder_(std::move(programFolder))
 {
     setWindowTitle(QStringLiteral("Ondrix "));
+    // Laid out by its tables, the window is left to right in every language; mirrored, its tabs
+    // would lie under the Exit button. Its dialogs follow the language.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(MakeFont(kWindowFont));
     setFixedSize(layout::client.toPixels().size());
     SetBackColor(this, kWindowGrey);
