@@ -140,6 +140,14 @@ dir=$(install_copy planted)
 check "a library planted in the starting folder is not loaded" [ ! -e "$planted/loaded" ]
 check "started beside a planted library, the program still saves" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 
+# A qt.conf beside the program, pointing the toolkit's plugins and translations elsewhere, is
+# never read: the program carries its own.
+dir=$(install_copy qtconf)
+printf '[Paths]\nPrefix=/nonexistent\nPlugins=/nonexistent/plugins\nTranslations=/nonexistent/translations\n' >"$dir/qt.conf"
+start "$dir" "$dir/Ondrix.dat" && stop "$pid"
+check "started beside a planted qt.conf, the program finds its plugins and saves" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
+check "the command line ignores it too" sh -c "'$dir/ondrix' --chart '$dir/x.png' --date 2001-04-30 2>/dev/null && [ -s '$dir/x.png' ]"
+
 # When the display goes away, the settings are saved before the program ends.
 if command -v Xvfb >/dev/null; then
     dir=$(install_copy display-lost)
