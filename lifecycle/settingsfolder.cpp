@@ -7,6 +7,20 @@
 
 namespace ondrix {
 
+bool CarryRecord(const std::filesystem::path &programFolder, const std::filesystem::path &userConfigFolder)
+{
+    std::error_code error;
+    const auto userFile = userConfigFolder / kSettingsFileName;
+    const auto programFile = programFolder / kSettingsFileName;
+    // A user file shorter than a record is what a carry cut short left; it is carried again.
+    const bool userHasRecord = std::filesystem::is_regular_file(userFile, error)
+                               && std::filesystem::file_size(userFile, error) >= kSettingsRecordSize;
+    if (userHasRecord || !std::filesystem::is_regular_file(programFile, error)
+        || std::filesystem::file_size(programFile, error) == 0)
+        return false;
+    return ReplaceSettingsWhole(userConfigFolder, ReadSettings(programFolder));
+}
+
 std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programFolder,
                                            const std::filesystem::path &userConfigFolder)
 {
@@ -15,11 +29,7 @@ std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programF
         return programFolder;
     std::error_code ignored;  // a folder that cannot be made fails at the first save, as before
     std::filesystem::create_directories(userConfigFolder, ignored);
-    // A record left where it can no longer be written is carried over once, so that the user's
-    // settings follow them to their own folder.
-    if (!std::filesystem::exists(userConfigFolder / kSettingsFileName, ignored)
-        && std::filesystem::is_regular_file(programFolder / kSettingsFileName, ignored))
-        SaveSettings(userConfigFolder, LoadSettings(programFolder));
+    CarryRecord(programFolder, userConfigFolder);
     return userConfigFolder;
 }
 

@@ -10,6 +10,10 @@ namespace ondrix {
 std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programFolder,
                                            const std::filesystem::path &userConfigFolder);
 
+// Carries the record left in the program's folder to the user's folder, whole or not at all,
+// when the user has no whole record there yet (none, or one cut short). True when carried.
+bool CarryRecord(const std::filesystem::path &programFolder, const std::filesystem::path &userConfigFolder);
+
 // The folder ChooseSettingsFolder would choose, found without creating or writing anything:
 // for readers such as the command line, which never change the settings.
 std::filesystem::path FindSettingsFolder(const std::filesystem::path &programFolder,

@@ -1,22 +1,33 @@
 #include "storage/abouttext.h"
 
-#include <algorithm>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ondrix {
 
 std::string ReadAboutFile(const std::filesystem::path &file)
 {
-    std::error_code error;
-    if (std::filesystem::status(file, error).type() != std::filesystem::file_type::regular)
+    // Opened first, without waiting, and only then looked at: a FIFO swapped in after a look by
+    // name would hold the start for good. Only a regular file is read, at most kAboutTextCap bytes.
+    // The C++ library can do neither, hence the POSIX calls.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    const std::uintmax_t length = std::filesystem::file_size(file, error);
-    if (error)
-        return {};
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(length, kAboutTextCap)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(in ? bytes.size() : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(kAboutTextCap);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "storage/peoplefile.h"
 
+#include "storage/filesync.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,8 +37,8 @@ bool WriteNew(const fs::path &file, const std::string &bytes)
     std::FILE *out = std::fopen(file.c_str(), "wbx");
     if (!out)
         return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    return std::fclose(out) == 0 && written;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    return std::fclose(out) == 0 && written && SyncToDisk(file);
 }
 
 }  // namespace
@@ -161,6 +163,8 @@ bool SavePeople(const fs::path &folder, const std::vector<Person> &people, std::
     }
     std::error_code renamed;
     fs::rename(temporary, file, renamed);
+    if (!renamed)
+        SyncToDisk(folder);  // the new name too
     if (renamed) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

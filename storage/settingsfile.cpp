@@ -4,6 +4,8 @@
 #include <bit>
 #include <fstream>
 
+#include "storage/filesync.h"
+
 namespace ondrix {
 
 namespace {
@@ -149,7 +151,33 @@ bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &rec
     stream.seekp(0);
     stream.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     stream.flush();
-    return stream.good();
+    return stream.good() && SyncToDisk(folder / kSettingsFileName);
+}
+
+bool ReplaceSettingsWhole(const std::filesystem::path &folder, const SettingsRecord &record)
+{
+    const auto file = folder / kSettingsFileName;
+    auto temporary = file;
+    temporary += ".new";
+    std::error_code error;
+    std::filesystem::remove(temporary, error);  // a leftover of a run that was cut short
+    bool written = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        const SettingsBytes bytes = EncodeSettings(record);
+        out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        out.flush();
+        written = out.good();
+    }
+    if (written && SyncToDisk(temporary)) {
+        std::filesystem::rename(temporary, file, error);
+        if (!error) {
+            SyncToDisk(folder);
+            return true;
+        }
+    }
+    std::filesystem::remove(temporary, error);
+    return false;
 }
 
 }  // namespace ondrix

@@ -49,8 +49,12 @@ bool SettingsFileUsable(const std::filesystem::path &folder);
 SettingsRecord ReadSettings(const std::filesystem::path &folder);
 bool SettingsFileWritable(const std::filesystem::path &folder);
 
-// Writes the record over the first 44 bytes, keeping anything after them.
-// False when the file could not be opened or written.
+// Writes the record as a whole new file of 44 bytes, beside the old one and renamed over it: it
+// appears whole or not at all. False, and the old file untouched, when it could not.
+bool ReplaceSettingsWhole(const std::filesystem::path &folder, const SettingsRecord &record);
+
+// Writes the record over the first 44 bytes, keeping anything after them, and flushes it to the
+// disk. False when the file could not be opened or written.
 bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);
 
 }  // namespace ondrix

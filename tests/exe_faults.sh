@@ -140,6 +140,17 @@ dir=$(install_copy planted)
 check "a library planted in the starting folder is not loaded" [ ! -e "$planted/loaded" ]
 check "started beside a planted library, the program still saves" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 
+# The record written at exit is flushed to the disk itself, so that a power cut keeps it.
+dir=$(install_copy synced)
+start "$dir" "$dir/Ondrix.dat"
+strace -f -p "$pid" -e trace=fsync,fdatasync -o "$work/synced.strace" 2>/dev/null &
+tracer=$!
+sleep 0.5
+stop "$pid"
+wait "$tracer" 2>/dev/null
+check "the record written at exit is flushed to the disk" grep -q 'fsync(' "$work/synced.strace"
+check "and is whole" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
+
 # A qt.conf beside the program, pointing the toolkit's plugins and translations elsewhere, is
 # never read: the program carries its own.
 dir=$(install_copy qtconf)

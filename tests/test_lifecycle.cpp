@@ -10,6 +10,7 @@
 #include "lifecycle/lifecycle.h"
 #include "lifecycle/settingsfolder.h"
 #include "storage/settingsfile.h"
+#include "filesizelimit.h"
 #include "recordfiles.h"
 #include "tempfolder.h"
 
@@ -117,6 +118,39 @@ TEST_F(Lifecycle, DatesBeyondTheYearFieldsComeBackInTheirLastYear)
         EXPECT_EQ(window.steps[0], "current " + fields + " page 1");
         EXPECT_EQ(window.steps[1], "birth " + fields + " page 1");
     }
+}
+
+// A record left beside the program reaches the user's folder whole or not at all, and a user
+// file that a carry cut short (empty, or short of a record) is carried again.
+TEST_F(Lifecycle, ACarriedRecordIsNeverLost)
+{
+    const auto program = folder.path() / "program";
+    const auto user = folder.path() / "config";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(user);
+    const SettingsRecord stored{30000, 31000, {{1, 2, 3, 4, 5, 6}}};
+    WriteAll(program / "Ondrix.dat", Bytes(stored));
+
+    // A home that fills up: nothing appears, not even an empty file.
+    bool carried = true;
+    {
+        const ScopedFileSizeLimit fullHome(20);
+        carried = CarryRecord(program, user);
+    }
+    EXPECT_FALSE(carried);
+    EXPECT_FALSE(std::filesystem::exists(user / "Ondrix.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user), {}), 0);  // no leftovers
+
+    for (const std::vector<std::uint8_t> &cutShort : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(10, 7)}) {
+        WriteAll(user / "Ondrix.dat", cutShort);
+        EXPECT_TRUE(CarryRecord(program, user)) << cutShort.size();
+        EXPECT_EQ(ReadAll(user / "Ondrix.dat"), Bytes(stored)) << cutShort.size();
+    }
+    // A whole record of the user's own is never replaced.
+    const SettingsRecord own{32000, 33000, kDefaultColors};
+    WriteAll(user / "Ondrix.dat", Bytes(own));
+    EXPECT_FALSE(CarryRecord(program, user));
+    EXPECT_EQ(ReadAll(user / "Ondrix.dat"), Bytes(own));
 }
 
 TEST_F(Lifecycle, SettingsFolderFallsBackToTheUserFolder)
