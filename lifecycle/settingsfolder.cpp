@@ -24,10 +24,14 @@ bool CarryRecord(const std::filesystem::path &programFolder, const std::filesyst
 std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programFolder,
                                            const std::filesystem::path &userConfigFolder)
 {
+    std::error_code ignored;  // a folder that cannot be made fails at the first save, as before
+    if (std::filesystem::exists(programFolder / kInstalledMarkerName, ignored)) {
+        std::filesystem::create_directories(userConfigFolder, ignored);
+        return userConfigFolder;
+    }
     // Trying the file itself answers for permissions, read-only mounts and privileges alike.
     if (SettingsFileUsable(programFolder))
         return programFolder;
-    std::error_code ignored;  // a folder that cannot be made fails at the first save, as before
     std::filesystem::create_directories(userConfigFolder, ignored);
     CarryRecord(programFolder, userConfigFolder);
     return userConfigFolder;
@@ -37,6 +41,8 @@ std::filesystem::path FindSettingsFolder(const std::filesystem::path &programFol
                                          const std::filesystem::path &userConfigFolder)
 {
     std::error_code ignored;
+    if (std::filesystem::exists(programFolder / kInstalledMarkerName, ignored))
+        return userConfigFolder;
     // A record that can be written, or a people list without a record yet, says that the window
     // keeps its files beside the program.
     if (SettingsFileWritable(programFolder) || std::filesystem::is_regular_file(programFolder / kPeopleFileName, ignored))

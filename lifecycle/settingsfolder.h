@@ -5,8 +5,13 @@
 
 namespace ondrix {
 
-// The program's own folder when "Ondrix.dat" can be written there; otherwise the user's
-// configuration folder (made when missing), so that settings are never lost.
+// Beside an installed copy (by the package or cmake --install): the program's folder then never
+// holds settings, whoever runs it; root's record would otherwise become every new user's.
+inline constexpr const char *kInstalledMarkerName = "Ondrix.installed";
+
+// The program's own folder when "Ondrix.dat" can be written there and the copy is not an
+// installed one; otherwise the user's configuration folder (made when missing), so that settings
+// are never lost.
 std::filesystem::path ChooseSettingsFolder(const std::filesystem::path &programFolder,
                                            const std::filesystem::path &userConfigFolder);
 

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
-for f in ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix-window ./usr/lib/ondrix/ondrix-cli ./usr/lib/ondrix/Ondrix.txt \
+for f in ./usr/lib/ondrix/Ondrix.installed ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix-window ./usr/lib/ondrix/ondrix-cli ./usr/lib/ondrix/Ondrix.txt \
          ./usr/share/man/man1/ondrix.1.gz ./usr/share/bash-completion/completions/ondrix \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
@@ -27,22 +27,22 @@ for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt
     check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
 done
 
-# Unpacked, the program starts through its link and finds its own folder behind it: the unpacked
-# tree is writable, so the settings are kept there, beside the About text.
+# Unpacked, the program starts through its link and finds its own folder behind it. The tree is
+# writable, but it is an installed copy: the settings go to the user's folder, never beside it.
 dpkg-deb -x "$deb" "$work/root"
 check "the installed program has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix' | grep -qE 'RUNPATH|RPATH'"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do
-    [ -e "$work/root/usr/lib/ondrix/Ondrix.dat" ] && break
+    [ -e "$work/.config/Ondrix/Ondrix.dat" ] && break
     sleep 0.05
 done
 sleep 0.3
 kill -TERM $pid
 wait $pid
 check "the unpacked program runs and ends normally" [ $? -eq 0 ]
-check "the unpacked program saved its settings in its own folder" \
-    [ "$(wc -c <"$work/root/usr/lib/ondrix/Ondrix.dat")" -eq 44 ]
-check "nothing went to the user's folder" [ ! -e "$work/.config/Ondrix/Ondrix.dat" ]
+check "the installed program saved its settings in the user's folder" \
+    [ "$(wc -c <"$work/.config/Ondrix/Ondrix.dat")" -eq 44 ]
+check "nothing was written beside the installed program" [ ! -e "$work/root/usr/lib/ondrix/Ondrix.dat" ]
 
 finish

@@ -153,6 +153,25 @@ TEST_F(Lifecycle, ACarriedRecordIsNeverLost)
     EXPECT_EQ(ReadAll(user / "Ondrix.dat"), Bytes(own));
 }
 
+// An installed copy keeps its settings in the user's folder, whoever runs it and however
+// writable its own folder; nothing of its folder is carried.
+TEST_F(Lifecycle, AnInstalledCopyNeverWritesItsOwnFolder)
+{
+    const auto program = folder.path() / "lib" / "ondrix";
+    const auto user = folder.path() / "config";
+    std::filesystem::create_directories(program);
+    WriteAll(program / "Ondrix.dat", Bytes(SettingsRecord{30000, 31000, kDefaultColors}));
+    const auto before = ReadAll(program / "Ondrix.dat");
+    WriteAll(program / "Ondrix.installed", {});
+    EXPECT_EQ(ChooseSettingsFolder(program, user), user);
+    EXPECT_EQ(FindSettingsFolder(program, user), user);
+    EXPECT_FALSE(std::filesystem::exists(user / "Ondrix.dat"));  // root's record is not carried
+    EXPECT_EQ(ReadAll(program / "Ondrix.dat"), before);
+    // Without the mark, a copy run from where it was built keeps its folder.
+    std::filesystem::remove(program / "Ondrix.installed");
+    EXPECT_EQ(ChooseSettingsFolder(program, user), program);
+}
+
 TEST_F(Lifecycle, SettingsFolderFallsBackToTheUserFolder)
 {
     const auto program = folder.path() / "program";
