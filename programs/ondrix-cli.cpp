@@ -2,9 +2,11 @@
 #include <QCoreApplication>
 
 #include "cli/commandline.h"
+#include "lifecycle/userfolders.h"
 
 int main(int argc, char *argv[])
 {
+    ondrix::SettleUserFolders();
     QCoreApplication app(argc, argv);
     return ondrix::RunCommandLine({});  // charts and notices are the window program's
 }

@@ -5,6 +5,7 @@
 #include "cli/chartcommand.h"
 #include "cli/commandline.h"
 #include "cli/notify.h"
+#include "lifecycle/userfolders.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/programstart.h"
@@ -15,6 +16,7 @@ namespace {
 // the text commands start no platform at all.
 int CommandLine(int argc, char *argv[])
 {
+    ondrix::SettleUserFolders();
     bool drawing = false;
     for (int i = 1; i < argc; ++i)
         drawing = drawing || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "core/appstate.h"
 #include "lifecycle/lifecycle.h"
 #include "lifecycle/settingsfolder.h"
+#include "lifecycle/userfolders.h"
 #include "storage/settingsfile.h"
 #include "filesizelimit.h"
 #include "recordfiles.h"
@@ -170,6 +174,40 @@ TEST_F(Lifecycle, AnInstalledCopyNeverWritesItsOwnFolder)
     // Without the mark, a copy run from where it was built keeps its folder.
     std::filesystem::remove(program / "Ondrix.installed");
     EXPECT_EQ(ChooseSettingsFolder(program, user), program);
+}
+
+// Odd homes: HOME unset, empty or not a folder is taken from the password database; a relative
+// XDG_CONFIG_HOME is dropped, an absolute one kept.
+TEST_F(Lifecycle, OddHomesAreSettled)
+{
+    const std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const passwd *entry = getpwuid(getuid());
+    ASSERT_TRUE(entry);
+    const bool databaseHomeExists = std::filesystem::is_directory(entry->pw_dir);
+    const auto aFile = folder.path() / "not-a-folder";
+    WriteAll(aFile, {1});
+    for (const std::optional<std::string> &home : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                   std::optional<std::string>{aFile.string()}}) {
+        if (home)
+            setenv("HOME", home->c_str(), 1);
+        else
+            unsetenv("HOME");
+        SettleUserFolders();
+        if (databaseHomeExists)
+            EXPECT_STREQ(std::getenv("HOME"), entry->pw_dir) << home.value_or("(unset)");
+    }
+    setenv("HOME", folder.path().c_str(), 1);
+    SettleUserFolders();
+    EXPECT_EQ(std::string(std::getenv("HOME")), folder.path().string());  // a sound home is kept
+
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    SettleUserFolders();
+    EXPECT_EQ(std::getenv("XDG_CONFIG_HOME"), nullptr);
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    SettleUserFolders();
+    EXPECT_STREQ(std::getenv("XDG_CONFIG_HOME"), folder.path().c_str());
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", saved.c_str(), 1);
 }
 
 TEST_F(Lifecycle, SettingsFolderFallsBackToTheUserFolder)

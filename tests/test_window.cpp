@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextLayout>
@@ -231,6 +232,22 @@ private slots:
         box->setFocus();
         QTest::keyClicks(box, "typed");
         QCOMPARE(box->toPlainText(), QString::fromStdString(text));
+    }
+
+    // When no place can keep the settings, the user is told once, at start-up, where it was tried.
+    void settingsThatCannotBeKeptAreToldOnce()
+    {
+        WindowHarness h(std::nullopt, false);
+        std::filesystem::create_directory(h.folder.path() / kSettingsFileName);  // a folder in the file's place
+        h.w().Form_Load();
+        QVERIFY(h.w().isVisible());
+        const QList<QMessageBox *> told = h.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.front()->text().contains(QString::fromStdString(h.folder.path().string())));
+        told.front()->close();
+
+        WindowHarness fine;
+        QVERIFY(fine.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost")).isEmpty());
     }
 
     // In a right-to-left language the window keeps its layout: its tables place every control.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QDir>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -11,6 +13,7 @@
 #include <QWindow>
 
 #include "storage/abouttext.h"
+#include "storage/settingsfile.h"
 #include "ui/aboutpage.h"
 #include "ui/chartactions.h"
 #include "ui/chartview.h"
@@ -109,6 +112,17 @@ void frmMain::Form_Load()
 {
     ondrix::Form_Load(state_, settingsFolder_, *this);
     chartActions->LoadPeople();
+    // Said once, at start-up, rather than losing every session's changes in silence.
+    if (!SettingsFileUsable(settingsFolder_)) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
+                                    tr("Ondrix cannot keep its settings in %1: the folder cannot be written. "
+                                       "The dates and colours you set now will be lost when Ondrix closes.")
+                                        .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string()))),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("settingsLost"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 void frmMain::Form_Unload()

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "lifecycle/settingsfolder.h"
+#include "lifecycle/userfolders.h"
 #include "ui/accessiblechart.h"
 #include "ui/accessiblespinbutton.h"
 #include "ui/fonts.h"
@@ -77,6 +78,7 @@ void SetUpApplication(QApplication &app)
 ProgramStart::ProgramStart(int &argc, char **argv)
     : signalsCaught_(SignalClose::CatchSignals()), app_(argc, argv)
 {
+    SettleUserFolders();
     fontConfiguration_.Wait();
     SetUpApplication(app_);
 }

@@ -1,0 +1,25 @@
+#include "lifecycle/userfolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace ondrix {
+
+// The environment and the password database are POSIX's; the C++ library reads neither.
+void SettleUserFolders()
+{
+    std::error_code error;
+    const char *home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0' || !std::filesystem::is_directory(home, error)) {
+        if (const passwd *entry = ::getpwuid(::getuid());
+            entry != nullptr && entry->pw_dir != nullptr && std::filesystem::is_directory(entry->pw_dir, error))
+            ::setenv("HOME", entry->pw_dir, 1);
+    }
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && !std::filesystem::path(config).is_absolute())
+        ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace ondrix
