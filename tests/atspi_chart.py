@@ -24,7 +24,8 @@ def find(root, predicate, depth=0):
     return None
 
 
-def wait_for(what, attempts=100):
+# Generous: under the sanitizers, on a loaded machine, the program can take many seconds to show.
+def wait_for(what, attempts=600):
     for _ in range(attempts):
         value = what()
         if value:
