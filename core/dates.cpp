@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -199,6 +200,13 @@ const DateNames &EnglishDateNames()
         {"Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"},
         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
     return names;
+}
+
+std::string IsoDate(DateSerial date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", YearOf(date), MonthOf(date), DayOf(date));
+    return text;
 }
 
 std::string LongDateText(DateSerial date, const DateNames &names)

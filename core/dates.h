@@ -80,6 +80,9 @@ struct DateNames {
 
 const DateNames &EnglishDateNames();
 
+// "YYYY-MM-DD", as ISO 8601 writes a day; years below 1000 keep four digits.
+std::string IsoDate(DateSerial date);
+
 // "dddd, mmm d yyyy": "Wednesday, Oct 24 1979". Years below 1000 keep four digits ("0100").
 std::string LongDateText(DateSerial date, const DateNames &names = EnglishDateNames());
 

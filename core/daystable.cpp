@@ -1,19 +1,10 @@
 #include "core/daystable.h"
 
-#include <cstdio>
-
 #include "core/biorhythm.h"
 
 namespace ondrix {
 
 namespace {
-
-std::string IsoDay(DateSerial date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", YearOf(date), MonthOf(date), DayOf(date));
-    return text;
-}
 
 std::string Field(const std::string &text, DaysFormat format)
 {
@@ -63,7 +54,7 @@ std::string DaysText(const std::vector<DayRow> &rows, bool moreCycles, DaysForma
     out += separator + "Crucial" + end;
     for (const DayRow &row : rows) {
         // The legend's order is emotional, physical, intellectual; the columns put physical first.
-        out += IsoDay(row.date) + separator + std::to_string(row.cycles[1]) + separator + std::to_string(row.cycles[0]) +
+        out += IsoDate(row.date) + separator + std::to_string(row.cycles[1]) + separator + std::to_string(row.cycles[0]) +
                separator + std::to_string(row.cycles[2]) + separator + std::to_string(row.average);
         if (moreCycles)
             for (long value : row.further)

@@ -43,13 +43,6 @@ bool WriteNew(const fs::path &file, const std::string &bytes)
 
 }  // namespace
 
-std::string IsoDate(DateSerial date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", YearOf(date), MonthOf(date), DayOf(date));
-    return text;
-}
-
 std::optional<DateSerial> DateFromIso(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')

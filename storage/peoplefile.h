@@ -42,8 +42,8 @@ std::vector<Person> ReadPeople(const std::filesystem::path &folder);
 
 bool SavePeople(const std::filesystem::path &folder, const std::vector<Person> &people, std::string *error = nullptr);
 
-// "YYYY-MM-DD", and back; nothing for any other text or a day that does not exist.
-std::string IsoDate(DateSerial date);
+// A day written "YYYY-MM-DD" (as IsoDate writes it); nothing for any other text or a day that
+// does not exist.
 std::optional<DateSerial> DateFromIso(std::string_view text);
 
 }  // namespace ondrix

@@ -15,31 +15,13 @@
 
 #include "ui/chartdrawing.h"
 #include "ui/chartprinting.h"
+#include "nextdialog.h"
 #include "windowharness.h"
 
 using namespace ondrix;
 using namespace ondrix::testing;
 
 namespace {
-
-// Runs work on the next modal dialog that opens over the one now active (or the window); the
-// watch ends with the timer given back.
-QTimer *OnNextDialog(std::function<void(QWidget *)> work)
-{
-    QWidget *before = QApplication::activeModalWidget();
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, before, work] {
-        QWidget *now = QApplication::activeModalWidget();
-        if (!now || now == before)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(now);
-    });
-    timer->start();
-    return timer;
-}
 
 // As the user types a name into the dialog's own field.
 void Type(QFileDialog *dialog, const QString &name)

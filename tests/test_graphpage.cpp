@@ -389,13 +389,21 @@ private slots:
             const std::string text{std::istreambuf_iterator<char>(in), {}};
             QVERIFY(text.find(" --notify\n") != std::string::npos);
             QCOMPARE(QProcess::execute(QStringLiteral("desktop-file-validate"), {QString::fromStdString(entry.string())}), 0);
-            // A window opened later sees the entry there.
+            // Another window sees the entry there when its menu opens.
             WindowHarness again;
+            again.tabs()->setCurrentIndex(1);
+            MenuOpenedByKey(again.chartView(), Qt::Key_Menu);
             for (QAction *action : again.chartView()->actions())
                 if (action->text() == QLatin1String("Remind Me on Crucial Days"))
                     QVERIFY(action->isChecked());
             remind->trigger();
             QVERIFY(!std::filesystem::exists(entry));
+            // Added again from the other window, the first window's menu shows it when it opens.
+            again.chartMenu().RemindOnCrucialDays(true);
+            QVERIFY(std::filesystem::exists(entry));
+            MenuOpenedByKey(h.chartView(), Qt::Key_Menu);
+            QVERIFY(remind->isChecked());
+            again.chartMenu().RemindOnCrucialDays(false);
         }
         qputenv("XDG_CONFIG_HOME", oldConfig);
     }

@@ -193,8 +193,9 @@ TEST_F(Lifecycle, OddHomesAreSettled)
         else
             unsetenv("HOME");
         SettleUserFolders();
-        if (databaseHomeExists)
+        if (databaseHomeExists) {
             EXPECT_STREQ(std::getenv("HOME"), entry->pw_dir) << home.value_or("(unset)");
+        }
     }
     setenv("HOME", folder.path().c_str(), 1);
     SettleUserFolders();

@@ -12,29 +12,13 @@
 #include "storage/peoplefile.h"
 #include "ui/comparedialog.h"
 #include "ui/peopledialog.h"
+#include "nextdialog.h"
 #include "windowharness.h"
 
 using namespace ondrix;
 using namespace ondrix::testing;
 
 namespace {
-
-// Runs work on the next modal dialog that opens over the one now active (or the window).
-void OnNextDialog(std::function<void(QWidget *)> work)
-{
-    QWidget *before = QApplication::activeModalWidget();
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, before, work] {
-        QWidget *now = QApplication::activeModalWidget();
-        if (!now || now == before)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(now);
-    });
-    timer->start();
-}
 
 // Fills the person form and presses OK.
 void Answer(QWidget *form, const QString &name, QDate birth = {})

@@ -59,10 +59,14 @@ ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
     hideComparison_->setVisible(false);
     remind_ = new QAction(tr("Remind Me on Crucial Days"), this);
     remind_->setCheckable(true);
-    // Whether the entry is there, looked at when the menu is made: another copy may have changed it.
-    remind_->setChecked(QFileInfo::exists(ReminderEntryPath()));
     connect(remind_, &QAction::toggled, this, &ChartActions::RemindOnCrucialDays);
     actions_.append(remind_);
+    // Whether the entry is there, looked at each time the menu opens (another copy, or the user,
+    // may have changed it), not at start-up.
+    connect(&graph_.Chart(), &ChartView::MenuOpening, this, [this] {
+        const QSignalBlocker quiet(remind_);
+        remind_->setChecked(QFileInfo::exists(ReminderEntryPath()));
+    });
 }
 
 QString ChartActions::ReminderEntryPath()
@@ -188,12 +192,9 @@ void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(graph_.C
 
 QString ChartActions::ProposedFileName() const
 {
-    const QString date = QStringLiteral("%1-%2-%3.png")
-                             .arg(YearOf(state_.CurrentDate), 4, 10, QLatin1Char('0'))
-                             .arg(MonthOf(state_.CurrentDate), 2, 10, QLatin1Char('0'))
-                             .arg(DayOf(state_.CurrentDate), 2, 10, QLatin1Char('0'));
     const QString people = FileNamePart(ChartPeopleLabel(state_));
-    return QStringLiteral("Ondrix ") + (people.isEmpty() ? QString() : people + QLatin1Char(' ')) + date;
+    return QStringLiteral("Ondrix ") + (people.isEmpty() ? QString() : people + QLatin1Char(' '))
+           + QString::fromStdString(IsoDate(state_.CurrentDate)) + QStringLiteral(".png");
 }
 
 bool ChartActions::SaveChart(const QString &file, QString *error, WholeFile::Mode mode)

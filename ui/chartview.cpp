@@ -140,8 +140,10 @@ QImage ChartView::Image() const { return surface_->Image(); }
 
 void ChartView::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!actions().isEmpty())
-        QMenu::exec(actions(), event->globalPos(), nullptr, this);
+    if (actions().isEmpty())
+        return;
+    emit MenuOpening();
+    QMenu::exec(actions(), event->globalPos(), nullptr, this);
 }
 
 void ChartView::paintEvent(QPaintEvent *)

@@ -38,6 +38,10 @@ public:
     // The day cursor, from the centred day; it starts there whenever the chart is drawn anew.
     int CursorOffset() const { return cursor_; }
 
+signals:
+    // The context menu is about to open: its actions may bring their state up to date.
+    void MenuOpening();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -141,11 +141,8 @@ void DaysWindow::Copy() { QGuiApplication::clipboard()->setText(SelectionText())
 QString DaysWindow::ProposedFileName() const
 {
     const QString people = ChartActions::FileNamePart(ShownName(state_));
-    const QString date = QStringLiteral("%1-%2-%3.csv")
-                             .arg(YearOf(first_), 4, 10, QLatin1Char('0'))
-                             .arg(MonthOf(first_), 2, 10, QLatin1Char('0'))
-                             .arg(DayOf(first_), 2, 10, QLatin1Char('0'));
-    return QStringLiteral("days ") + (people.isEmpty() ? QString() : people + QLatin1Char(' ')) + date;
+    return QStringLiteral("days ") + (people.isEmpty() ? QString() : people + QLatin1Char(' '))
+           + QString::fromStdString(IsoDate(first_)) + QStringLiteral(".csv");
 }
 
 void DaysWindow::SaveAs()
