@@ -62,9 +62,11 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     Picture2 = new PictureBox(AboutPicture(devicePixelRatioF()), this);
     Picture2->move(layout::Picture2.toPixels().topLeft());
     Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setAccessibleName(tr("The name Ondrix in flaming letters over green, with the three cycles: "
+                                   "physical 23 days, emotional 28, intellectual 33"));
 
     // The font goes on before the text, so the text is laid out once.
-    Text1 = Named(new TextBox(Picture2), "Text1");
+    Text1 = Named(new QPlainTextEdit(Picture2), "Text1");
     Text1->setFont(MakeFont(kTextFont));
     Text1->setPlainText(QStringLiteral("Text1"));
     Text1->setGeometry(layout::Text1.toPixels());
@@ -76,7 +78,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setTabChangesFocus(true);
-    Text1->setAccessibleName(QStringLiteral("About Ondrix"));
+    Text1->setAccessibleName(tr("About Ondrix"));
     SetBackColor(Text1, QColor(0, 255, 0));
     SetBackColor(Text1->viewport(), QColor(0, 255, 0));
     SetTextColor(Text1, QColor(Qt::black));

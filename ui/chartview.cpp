@@ -158,8 +158,6 @@ void ChartView::paintEvent(QPaintEvent *)
         const int x = ColumnX(cursor_);
         painter.drawLine(x, 1, x, height() - 2);
     }
-    if (hasFocus())
-        DrawFocusMark(painter, this, rect());  // over the border, so the picture stays whole
 }
 
 }  // namespace ondrix

@@ -14,7 +14,8 @@ namespace {
 // picColor).
 namespace layout {
 constexpr Twips Label1Colors{0, 2340, 6270, 240};
-constexpr int kSelectorTop = 2655, kSelectorStep = 270;
+constexpr Twips colorSlots{0, 2655, 1950, 5 * 270 + 240};  // holds the selectors
+constexpr int kSelectorStep = 270;
 constexpr int kSelectorWidth = 1950, kSelectorHeight = 240;
 constexpr Twips picColor{1980, 2655, 4020, 1590};
 constexpr int kChannelTop = 315, kChannelStep = 315;
@@ -25,7 +26,16 @@ constexpr Twips hsbColor{1260, 0, 2130, 285};
 const OneBased<QString, 6> kSlotNames{{QStringLiteral("Background"), QStringLiteral("Axes"), QStringLiteral("Ruler"),
                                        QStringLiteral("Emotional Cycle"), QStringLiteral("Physical Cycle"),
                                        QStringLiteral("Intellectual Cycle")}};
-const OneBased<QString, 3> kChannelNames{{QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")}};
+// The same words for assistive tools, in the user's language.
+const OneBased<const char *, 6> kSlotSpoken{{QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Background"),
+                                             QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Axes"),
+                                             QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Ruler"),
+                                             QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Emotional Cycle"),
+                                             QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Physical Cycle"),
+                                             QT_TRANSLATE_NOOP("ondrix::ColorEditor", "Intellectual Cycle")}};
+const OneBased<const char *, 3> kChannelSpoken{{QT_TRANSLATE_NOOP("ondrix::ColorEditor", "%1 red"),
+                                                QT_TRANSLATE_NOOP("ondrix::ColorEditor", "%1 green"),
+                                                QT_TRANSLATE_NOOP("ondrix::ColorEditor", "%1 blue")}};
 const OneBased<QColor, 3> kChannelColors{{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)}};
 
 constexpr FontSpec kChannelFont{"MS Sans Serif", 9.75, true};
@@ -36,20 +46,24 @@ const QString kColorsHeading = QStringLiteral("Graph Colors") + QString(67, QLat
 
 ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), state_(state)
 {
-    MakeHeading(kColorsHeading, layout::Label1Colors, picture);
+    MakeHeading(kColorsHeading, layout::Label1Colors, picture)->setAccessibleName(tr("Graph Colors"));
     // One slot is always selected, as in a group of option buttons; the selectors are kept so by
     // SelectorToggled, not by a QButtonGroup, which lets Tab stop only at the selected one.
+    auto *selectors = Named(Place(new ControlGroup(picture), layout::colorSlots), "colorSlots");
+    selectors->setAccessibleName(tr("Graph Colors"));
     for (int slot = 1; slot <= 6; ++slot) {
-        auto *selector = Place(new QPushButton(kSlotNames[slot], picture),
-                               Twips{0, layout::kSelectorTop + (slot - 1) * layout::kSelectorStep,
-                                     layout::kSelectorWidth, layout::kSelectorHeight});
+        auto *selector = Place(new OptionButton(kSlotNames[slot], selectors),
+                               Twips{0, (slot - 1) * layout::kSelectorStep, layout::kSelectorWidth,
+                                     layout::kSelectorHeight});
         selector->setCheckable(true);
-        selector->setAccessibleName(kSlotNames[slot] + QStringLiteral(" colour"));
+        selector->setAccessibleName(tr(kSlotSpoken[slot]));
         optColor[slot] = Named(selector, "optColor", slot);
+        connect(selector, &OptionButton::Step, this, [this, slot](int by) { SelectorStepped(slot, by); });
     }
     optColor[1]->setChecked(true);
 
     picColor = Named(Place(new ColorBox(picture), layout::picColor), "picColor");
+    picColor->setAccessibleName(tr("Colour preview"));
     const OneBased<int, 3> startValues{{0, 56, 0}};
     for (int i = 1; i <= 3; ++i) {
         const int top = layout::kChannelTop + (i - 1) * layout::kChannelStep;
@@ -63,10 +77,10 @@ ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), 
         hsbColor[i] = Named(Place(new ColorSlider(startValues[i], picColor),
                                   Twips{layout::hsbColor.left, top, layout::hsbColor.width, layout::hsbColor.height}),
                             "hsbColor", i);
-        hsbColor[i]->setAccessibleName(kChannelNames[i]);
         connect(hsbColor[i], &ColorSlider::Change, this, [this, i] { hsbColor_Change(i); });
         connect(hsbColor[i], &ColorSlider::Scroll, this, [this, i] { hsbColor_Scroll(i); });
     }
+    NameSliders(1);
     // Whatever selects a slot (a click, Space, an assistive tool's toggle) loads it, once.
     for (int slot = 1; slot <= 6; ++slot)
         connect(optColor[slot], &QPushButton::toggled, this, [this, slot](bool checked) { SelectorToggled(slot, checked); });
@@ -83,6 +97,20 @@ QWidgetList ColorEditor::FocusOrder() const
 }
 
 QWidget *ColorEditor::RedSlider() const { return hsbColor[1]; }
+
+void ColorEditor::SelectorStepped(int slot, int by)
+{
+    const int next = (slot - 1 + by + 6) % 6 + 1;
+    optColor[next]->setFocus(Qt::TabFocusReason);
+    if (!optColor[next]->isChecked())
+        optColor[next]->click();
+}
+
+void ColorEditor::NameSliders(int slot)
+{
+    for (int i = 1; i <= 3; ++i)
+        hsbColor[i]->setAccessibleName(tr(kChannelSpoken[i]).arg(tr(kSlotSpoken[slot])));
+}
 
 void ColorEditor::SelectorToggled(int slot, bool checked)
 {
@@ -115,7 +143,11 @@ void ColorEditor::ShowSlotChannels(ColorRef color)
         hsbColor[i]->setValue(lblColor[i]->text().toInt());
 }
 
-void ColorEditor::optColor_Click(int Index) { ShowSlotChannels(state_.Colors[Index]); }
+void ColorEditor::optColor_Click(int Index)
+{
+    NameSliders(Index);
+    ShowSlotChannels(state_.Colors[Index]);
+}
 
 void ColorEditor::hsbColor_Change(int Index)
 {
@@ -132,6 +164,7 @@ void ColorEditor::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }
 
 void ColorEditor::ShowFirstColorSlot()
 {
+    NameSliders(1);
     ShowSlotChannels(state_.Colors[1]);
     picColor->SetColor(ToQColor(state_.Colors[1]));  // also when no slider had to move
     optColor[1]->setChecked(true);

@@ -16,6 +16,7 @@ namespace ondrix {
 
 class ColorBox;
 class ColorSlider;
+class OptionButton;
 
 class ColorEditor : public QObject {
     Q_OBJECT
@@ -37,11 +38,15 @@ private:
     void hsbColor_Scroll(int Index);
 
     void ShowSlotChannels(ColorRef color);
+    // The arrow keys on a selector choose the next one round, as a click on it would.
+    void SelectorStepped(int slot, int by);
+    // "Emotional Cycle red": a screen reader names the colour a slider changes.
+    void NameSliders(int slot);
     void SelectorToggled(int slot, bool checked);
     // Nothing only for the moment a selector is being unchecked.
     std::optional<int> SelectedSlot() const;
 
-    OneBased<QPushButton *, 6> optColor{};
+    OneBased<OptionButton *, 6> optColor{};
     ColorBox *picColor;
     OneBased<QLabel *, 3> lblColor{};
     OneBased<ColorSlider *, 3> hsbColor{};

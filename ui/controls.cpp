@@ -31,20 +31,10 @@ void SetTextColor(QWidget *widget, QColor color)
     widget->setPalette(palette);
 }
 
-void DrawFocusMark(QPainter &painter, const QWidget *widget, const QRect &area)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    painter.restore();
-}
-
 DateField::DateField(QWidget *parent) : QLineEdit(QStringLiteral(" "), parent)
 {
     setReadOnly(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus);
     SetBackColor(this, QColor(0xE0, 0xE0, 0xE0));
     setTextMargins(0, 0, 0, 0);
     connect(this, &QLineEdit::textChanged, this, &DateField::Change);
@@ -58,8 +48,15 @@ void DateField::WriteText(const QString &text)
         setText(text);
 }
 
+void DateField::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit GotFocus();
+}
+
 void DateField::focusInEvent(QFocusEvent *event)
 {
+    // Only code can still give it the focus; it is passed on as after a click.
     QLineEdit::focusInEvent(event);
     emit GotFocus();
 }
@@ -80,19 +77,30 @@ SteppedScrollBar::SteppedScrollBar(Qt::Orientation orientation, const Steps &ste
     });
 }
 
-void SteppedScrollBar::paintEvent(QPaintEvent *event)
-{
-    QScrollBar::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(this);
-        DrawFocusMark(painter, this, rect());
-    }
-}
-
 // Held negated, so the toolkit's upper arrow (which lowers a scroll bar) raises the value.
 SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
-    : SteppedScrollBar(Qt::Vertical, {-top, -bottom, 1, 1, -initial}, parent)
+    : SteppedScrollBar(Qt::Vertical, {-top, -bottom, 1, 1, -initial}, parent), lowest_(bottom), highest_(top)
 {
+}
+
+void SpinButton::SetAccepted(int lowest, int highest)
+{
+    lowest_ = lowest;
+    highest_ = highest;
+}
+
+QString SpinButton::ValueText() const
+{
+    const qsizetype named = Value() - firstNamed_;
+    return named >= 0 && named < valueNames_.size() ? valueNames_[named] : QString::number(Value());
+}
+
+void SpinButton::AskValue(int v)
+{
+    if (v >= -maximum() && v <= -minimum())
+        SetValue(v);
+    else
+        emit ValueRefused(v);
 }
 
 ColorSlider::ColorSlider(int initial, QWidget *parent)
@@ -145,6 +153,24 @@ void ColorSlider::keyPressEvent(QKeyEvent *event)
         QScrollBar::keyPressEvent(event);
 }
 
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        emit Step(-1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        emit Step(1);
+        break;
+    default:
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
 ColorButton::ColorButton(const QString &text, QColor face, QWidget *parent)
     : QPushButton(text, parent), face_(face)
 {
@@ -161,17 +187,6 @@ void ColorButton::paintEvent(QPaintEvent *)
     const QRect caption = rect().adjusted(3, 3, -3, -3).translated(sunk ? QPoint(1, 1) : QPoint());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, text());
-    if (hasFocus())
-        DrawFocusMark(painter, this, rect().adjusted(3, 3, -3, -3));
-}
-
-void TextBox::paintEvent(QPaintEvent *event)
-{
-    QPlainTextEdit::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(viewport());
-        DrawFocusMark(painter, this, viewport()->rect());
-    }
 }
 
 QSize RuleLabel::sizeHint() const

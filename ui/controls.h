@@ -17,14 +17,12 @@ void SetBackColor(QWidget *widget, ColorRef color);
 void SetBackColor(QWidget *widget, QColor color);
 void SetTextColor(QWidget *widget, QColor color);
 
-// The mark of the keyboard focus on controls that the style leaves unmarked: a line in the
-// palette's highlight colour around area, as the style marks its own buttons.
-void DrawFocusMark(QPainter &painter, const QWidget *widget, const QRect &area);
-
 // A read-only date field. Writing its text from code runs its change handling at once,
-// nested, also when the text stays the same; so does any other change of its text (an
-// assistive tool can write a read-only field), so that every text is validated.
-// Only a click gives it the focus: Tab passes it by, for its spin button is the way to change it.
+// nested, also when the text stays the same; so does any other change of its text, so that
+// every text is validated.
+// It never holds the focus: a click asks for it (GotFocus) and the handler passes it on at once.
+// Taken even for a moment, the focus would be told to assistive tools after the control that
+// really holds it, and a screen reader would name the field while the keys worked the slider.
 class DateField : public QLineEdit {
     Q_OBJECT
 public:
@@ -36,6 +34,7 @@ signals:
     void GotFocus();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 };
 
@@ -52,9 +51,6 @@ public:
 signals:
     void Change();
     void Scroll();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A small vertical spin button whose top is its highest value: the upper arrow adds one.
@@ -65,8 +61,28 @@ public:
     int Value() const { return -value(); }
     void SetValue(int v) { setValue(-v); }
 
+    // What assistive tools are told: the values its field accepts (the year button reaches 0,
+    // which is always refused), and a name for each value where numbers say less (months).
+    void SetAccepted(int lowest, int highest);
+    int LowestAccepted() const { return lowest_; }
+    int HighestAccepted() const { return highest_; }
+    void SetValueNames(const QStringList &names, int first) { valueNames_ = names, firstNamed_ = first; }
+    QString ValueText() const;
+
+    // A value asked for from outside (an assistive tool) that the button cannot take: its field
+    // is given it to refuse with a reason, as it would refuse the button's own out-of-range value.
+    void AskValue(int v);
+
+signals:
+    void ValueRefused(int value);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int lowest_, highest_;
+    QStringList valueNames_;
+    int firstNamed_ = 0;
 };
 
 // A horizontal colour channel slider, 0..255, with arrows.
@@ -77,6 +93,28 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+};
+
+// An option button drawn as a toggle button. Tab stops at each, Space presses it, and the arrow
+// keys ask for the previous or next option of its group (Step), as in any group of options.
+class OptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+signals:
+    void Step(int by);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A borderless panel that holds controls belonging together, which assistive tools read as one
+// group under its name.
+class ControlGroup : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
 };
 
 // A push button whose face is its own colour, flat, with the classic raised edge that sinks while
@@ -92,16 +130,6 @@ protected:
 
 private:
     QColor face_;
-};
-
-// A text box that marks the keyboard focus, which it would otherwise show only by its caret.
-class TextBox : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // A label drawn with its trailing blanks, so an underlined caption draws a rule.

@@ -1,10 +1,13 @@
 #include "ui/dateentry.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/chartreadings.h"
 #include "ui/controls.h"
+#include "ui/datenames.h"
 #include "ui/geometry.h"
 #include "ui/settingslabels.h"
 
@@ -42,6 +45,18 @@ constexpr OneBased<FieldLimit, 3> kFieldLimits{{{
 
 const OneBased<QString, 3> kFieldTips{{QStringLiteral("Month"), QStringLiteral("Day"), QStringLiteral("Year")}};
 
+// What assistive tools call the fields, in the user's language.
+const OneBased<const char *, 3> kBirthSpoken{{QT_TRANSLATE_NOOP("ondrix::DateEntry", "Birth month"),
+                                              QT_TRANSLATE_NOOP("ondrix::DateEntry", "Birth day"),
+                                              QT_TRANSLATE_NOOP("ondrix::DateEntry", "Birth year")}};
+const OneBased<const char *, 3> kCurrentSpoken{{QT_TRANSLATE_NOOP("ondrix::DateEntry", "Current month"),
+                                                QT_TRANSLATE_NOOP("ondrix::DateEntry", "Current day"),
+                                                QT_TRANSLATE_NOOP("ondrix::DateEntry", "Current year")}};
+const OneBased<const char *, 3> kRefusedReasons{
+    {QT_TRANSLATE_NOOP("ondrix::DateEntry", "%1 is not a month from 1 to 12; the field keeps %2."),
+     QT_TRANSLATE_NOOP("ondrix::DateEntry", "%1 is not a day from 1 to 31; the field keeps %2."),
+     QT_TRANSLATE_NOOP("ondrix::DateEntry", "%1 is not a year from 1 to 3000; the field keeps %2.")}};
+
 const QString kBirthHeading = QStringLiteral("Birthdate") + QString(70, QLatin1Char(' '));
 const QString kCurrentHeading = QStringLiteral("Current Date") + QString(65, QLatin1Char(' '));
 const QString kColumnHeadings = QStringLiteral("mm") + QString(16, QLatin1Char(' ')) + QStringLiteral("dd") +
@@ -68,26 +83,39 @@ QString DateFieldGroup::JoinedText() const
 
 DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), state_(state)
 {
-    MakeHeading(kBirthHeading, layout::Label1Birth, picture);
-    MakeAutoLabel(kColumnHeadings, layout::Label2Birth, picture);
-    MakeHeading(kCurrentHeading, layout::Label1Current, picture);
-    MakeAutoLabel(kColumnHeadings, layout::Label2Current, picture);
+    // Heard without the blanks that draw their rules.
+    MakeHeading(kBirthHeading, layout::Label1Birth, picture)->setAccessibleName(tr("Birthdate"));
+    MakeAutoLabel(kColumnHeadings, layout::Label2Birth, picture)->setAccessibleName(tr("month, day, year"));
+    QLabel *currentHeading = MakeHeading(kCurrentHeading, layout::Label1Current, picture);
+    currentHeading->setAccessibleName(tr("Current Date"));
+    currentHeading->setAccessibleDescription(tr("The heading of the date the chart is drawn for"));
+    MakeAutoLabel(kColumnHeadings, layout::Label2Current, picture)->setAccessibleName(tr("month, day, year"));
+
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << QLocale().standaloneMonthName(month);
 
     setObjectName(QStringLiteral("dateEntry"));
-    const auto makeRow = [picture](DateFieldGroup &group, OneBased<DateField *, 3> &fields,
-                                   OneBased<SpinButton *, 3> &spins, int top, const QString &what,
-                                   const char *fieldName, const char *spinName) {
+    const auto makeRow = [picture, &months](DateFieldGroup &group, OneBased<DateField *, 3> &fields,
+                                            OneBased<SpinButton *, 3> &spins, int top,
+                                            const OneBased<const char *, 3> &spoken, const char *fieldName,
+                                            const char *spinName) {
         for (int i = 1; i <= 3; ++i) {
             const FieldLimit &limit = kFieldLimits[i];
             fields[i] = Named(Place(new DateField(picture),
                                     Twips{layout::kFieldLeft[i], top, layout::kFieldWidth[i], layout::kFieldHeight}),
                               fieldName, i);
             fields[i]->setToolTip(kFieldTips[i]);
-            fields[i]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[i].toLower());
+            fields[i]->setAccessibleName(tr(spoken[i]));
+            fields[i]->setAccessibleDescription(FieldDescription());
             spins[i] = Named(Place(new SpinButton(limit.spinBottom, limit.spinTop, limit.spinStart, picture),
                                    Twips{layout::kSpinLeft[i], top, layout::kSpinSize, layout::kSpinSize}),
                              spinName, i);
-            spins[i]->setAccessibleName(what + QLatin1Char(' ') + kFieldTips[i].toLower());
+            spins[i]->setAccessibleName(tr(spoken[i]));
+            spins[i]->setAccessibleDescription(SpinDescription());
+            spins[i]->SetAccepted(limit.lowest, limit.highest);
+            if (i == 1)
+                spins[i]->SetValueNames(months, 1);
             group.fields[i] = fields[i];
             group.spins[i] = spins[i];
         }
@@ -97,15 +125,17 @@ DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), stat
                                 layout::kSlashHeight},
                           picture);
     };
-    makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, QStringLiteral("Birth"), "txtBirthdate",
-            "vscBirthdate");
-    makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, QStringLiteral("Current"), "txtDate", "vscDate");
+    makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, kBirthSpoken, "txtBirthdate", "vscBirthdate");
+    makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, kCurrentSpoken, "txtDate", "vscDate");
     birth_.accepted = &state_.BirthParts;
     current_.accepted = &state_.DateParts;
 
     cmdSystemDate = Named(Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate),
                           "cmdSystemDate");
+    cmdSystemDate->setAccessibleName(tr("Apply System Date"));
+    cmdSystemDate->setAccessibleDescription(tr("Makes today the current date"));
     lblDays = Named(Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays), "lblDays");
+    lblDays->setAccessibleName(lblDays->text().simplified());
 
     for (int i = 1; i <= 3; ++i) {
         connect(vscBirthdate[i], &SpinButton::Change, this, [this, i] { vscBirthdate_Change(i); });
@@ -116,6 +146,12 @@ DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), stat
         connect(txtDate[i], &DateField::Change, this, [this, i] { txtdate_Change(i); });
         connect(txtBirthdate[i], &DateField::GotFocus, this, [this, i] { txtBirthdate_GotFocus(i); });
         connect(txtDate[i], &DateField::GotFocus, this, [this, i] { txtDate_GotFocus(i); });
+        // A value an assistive tool asks of a spin button beyond its ends goes to the field,
+        // which refuses it and says why.
+        connect(vscBirthdate[i], &SpinButton::ValueRefused, this,
+                [this, i](int v) { txtBirthdate[i]->WriteText(QString::number(v)); });
+        connect(vscDate[i], &SpinButton::ValueRefused, this,
+                [this, i](int v) { txtDate[i]->WriteText(QString::number(v)); });
     }
     connect(cmdSystemDate, &QPushButton::clicked, this, &DateEntry::cmdSystemDate_Click);
 }
@@ -169,8 +205,16 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
             restore = text.toInt() > limit.highest || text.size() > limit.longest ? limit.highest : limit.lowest;
         field->WriteText(QString::number(restore));
         spin->SetValue(restore);
+        // Told where a screen reader looks: on the field and on the spin button that has the focus.
+        constexpr int kShownCharacters = 12;
+        const QString shown = text.size() > kShownCharacters ? text.left(kShownCharacters) + QChar(0x2026) : text;
+        const QString reason = tr(kRefusedReasons[index]).arg(shown.isEmpty() ? tr("Nothing") : shown).arg(restore);
+        SetDescription(field, reason);
+        SetDescription(spin, reason);
         return;
     }
+    SetDescription(field, FieldDescription());
+    SetDescription(spin, SpinDescription());
     const int value = text.toInt();
     spin->SetValue(value);
     (*group.accepted)[index] = static_cast<std::int16_t>(value);
@@ -197,11 +241,25 @@ void DateEntry::RefreshDays()
     state_.DaysLived = DayDifference(state_.BirthDate, state_.CurrentDate);
     lblDays->setText(QStringLiteral("You have lived ") + (state_.DaysLived >= 0 ? QStringLiteral(" ") : QString()) +
                      QString::number(state_.DaysLived) + QStringLiteral(" days"));
+    lblDays->setAccessibleName(lblDays->text().simplified());
 }
 
 void DateEntry::cmdSystemDate_Click()
 {
     FillDateFields(DateGroup::Current, CalendarDateOf(Today()));
+    // Heard where the focus is: the date now shown, with its legend.
+    SetDescription(cmdSystemDate, ChartReadings::Reading(state_, 0, DateNamesOf(QLocale())));
+}
+
+QString DateEntry::FieldDescription() { return tr("Shown only: the spin button beside it changes it"); }
+
+QString DateEntry::SpinDescription() { return tr("Changes the field beside it: Up raises it, Down lowers it"); }
+
+void DateEntry::SetDescription(QWidget *control, const QString &description)
+{
+    // Each change is told to assistive tools; an unchanged text is not told again.
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 void DateEntry::txtBirthdate_GotFocus(int)

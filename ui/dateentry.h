@@ -61,6 +61,10 @@ private:
     void RefreshDays();
     void cmdSystemDate_Click();
 
+    static QString FieldDescription();
+    static QString SpinDescription();
+    static void SetDescription(QWidget *control, const QString &description);
+
     void SpinChange(DateFieldGroup &group, int index);
     void FieldChange(DateFieldGroup &group, int index);
 

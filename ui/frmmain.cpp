@@ -51,6 +51,7 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     : settingsFolder_(std::move(settingsFolder)), programFolder_(std::move(programFolder))
 {
     setWindowTitle(QStringLiteral("Ondrix "));
+    setAccessibleName(windowTitle().trimmed());
     // Laid out by its tables, the window is left to right in every language; mirrored, its tabs
     // would lie under the Exit button. Its dialogs follow the language.
     setLayoutDirection(Qt::LeftToRight);
@@ -75,6 +76,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
                       "Frame", 2);
     aboutPage = Named(Place(new AboutPage(this), layout::Frame3), "Frame", 3);
     Frame = {{settingsPage, graphPage, aboutPage}};
+    settingsPage->setAccessibleName(tr("Settings"));
+    graphPage->setAccessibleName(tr("Graph"));
+    aboutPage->setAccessibleName(tr("About Ondrix"));
 
     // The chart's menu: the view offers it, the window does the work.
     const auto showBirthDate = [this](DateSerial birth) {
@@ -143,14 +147,46 @@ void frmMain::Command1_Click() { close(); }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool control = key->modifiers() & Qt::ControlModifier;
     // Key preview: Esc closes the window whatever has the focus and whatever modifiers are held.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (key->key() == Qt::Key_Escape) {
         close();
         return true;
     }
+    // The pages switch from anywhere in the window, before a spin button could take the key.
+    if (control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_PageDown)) {
+        SwitchPage(1);
+        return true;
+    }
+    if (control && (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp)) {
+        SwitchPage(-1);
+        return true;
+    }
+    // Return and Enter press the focused push button, as Space does.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::SwitchPage(int by)
+{
+    const int count = TabStrip1->count();
+    const QWidget *focused = QApplication::focusWidget();
+    const bool onPage = focused && Frame[state_.ActivePage]->isAncestorOf(focused);
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + by + count) % count);
+    // The focus stays where it was unless it was on the page now hidden; then the strip has it,
+    // where a screen reader names the page just chosen.
+    if (onPage || !QApplication::focusWidget())
+        TabStrip1->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void frmMain::TabStrip1_Click()

@@ -45,6 +45,8 @@ protected:
 
 private:
     void TabStrip1_Click();
+    // Ctrl+Tab and its kin: the next or the previous page, round.
+    void SwitchPage(int by);
     void Command1_Click();
 
     // Start-up steps the window supplies.

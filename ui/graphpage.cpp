@@ -87,17 +87,17 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     }
 
     const QString back = QStringLiteral("<---"), forth = QStringLiteral("--->");
-    cmdDayBack = MakeStepButton("cmdDayBack", back, kDayRow, layout::cmdDayBack, QStringLiteral("Day back"), this);
-    cmdDayForth = MakeStepButton("cmdDayForth", forth, kDayRow, layout::cmdDayForth, QStringLiteral("Day forth"), this);
-    cmdMonthBack =
-        MakeStepButton("cmdMonthBack", back, kMonthRow, layout::cmdMonthBack, QStringLiteral("Month back"), this);
-    cmdMonthForth =
-        MakeStepButton("cmdMonthForth", forth, kMonthRow, layout::cmdMonthForth, QStringLiteral("Month forth"), this);
-    cmdYearBack = MakeStepButton("cmdYearBack", back, kYearRow, layout::cmdYearBack, QStringLiteral("Year back"), this);
-    cmdYearForth =
-        MakeStepButton("cmdYearForth", forth, kYearRow, layout::cmdYearForth, QStringLiteral("Year forth"), this);
+    cmdDayBack = MakeStepButton("cmdDayBack", back, kDayRow, layout::cmdDayBack, tr("Day back"), this);
+    cmdDayForth = MakeStepButton("cmdDayForth", forth, kDayRow, layout::cmdDayForth, tr("Day forth"), this);
+    cmdMonthBack = MakeStepButton("cmdMonthBack", back, kMonthRow, layout::cmdMonthBack, tr("Month back"), this);
+    cmdMonthForth = MakeStepButton("cmdMonthForth", forth, kMonthRow, layout::cmdMonthForth, tr("Month forth"), this);
+    cmdYearBack = MakeStepButton("cmdYearBack", back, kYearRow, layout::cmdYearBack, tr("Year back"), this);
+    cmdYearForth = MakeStepButton("cmdYearForth", forth, kYearRow, layout::cmdYearForth, tr("Year forth"), this);
     cmdReset = Named(Place(new ColorButton(QStringLiteral("Current Date"), kResetColor, this), layout::cmdReset),
                      "cmdReset");
+    cmdReset->setAccessibleName(tr("Current Date"));
+    cmdReset->setAccessibleDescription(tr("Draws the chart for the current date of the Settings page"));
+    Picture1->setAccessibleName(tr("Legend"));
 
     connect(chkEmotional, &QCheckBox::clicked, this, &GraphPage::chkEmotional_Click);
     connect(chkPhysical, &QCheckBox::clicked, this, &GraphPage::chkPhysical_Click);
@@ -132,6 +132,7 @@ void GraphPage::DrawGraph()
     for (int row = 4; row <= 7; ++row) {
         rows.append(QString::fromStdString(legend[static_cast<std::size_t>(row - 4)]));
         lblCycles[row]->setText(rows.back());
+        lblCycles[row]->setAccessibleName(rows.back().simplified());
     }
     // A screen reader hears the centred day and the crucial days ahead, and can walk the days.
     picGraph->SetReadings([this](int offset) { return ChartReadings::Reading(state_, offset, names_); },
@@ -176,18 +177,52 @@ void GraphPage::Step(DateUnit unit, int count)
     DrawGraph();
 }
 
-void GraphPage::cmdDayBack_Click() { Step(DateUnit::Day, -1); }
-void GraphPage::cmdDayForth_Click() { Step(DateUnit::Day, 1); }
-void GraphPage::cmdMonthBack_Click() { Step(DateUnit::Month, -1); }
-void GraphPage::cmdMonthForth_Click() { Step(DateUnit::Month, 1); }
-void GraphPage::cmdYearBack_Click() { Step(DateUnit::Year, -1); }
-void GraphPage::cmdYearForth_Click() { Step(DateUnit::Year, 1); }
+void GraphPage::TellDate(QWidget *button)
+{
+    // Qt 6.4 has no announcement: the pressed button, which holds the focus, carries the new
+    // date and legend in its description, and the change is told to assistive tools.
+    const QString told = ChartReadings::Reading(state_, 0, names_);
+    if (button->accessibleDescription() != told)
+        button->setAccessibleDescription(told);
+}
+
+void GraphPage::cmdDayBack_Click()
+{
+    Step(DateUnit::Day, -1);
+    TellDate(cmdDayBack);
+}
+void GraphPage::cmdDayForth_Click()
+{
+    Step(DateUnit::Day, 1);
+    TellDate(cmdDayForth);
+}
+void GraphPage::cmdMonthBack_Click()
+{
+    Step(DateUnit::Month, -1);
+    TellDate(cmdMonthBack);
+}
+void GraphPage::cmdMonthForth_Click()
+{
+    Step(DateUnit::Month, 1);
+    TellDate(cmdMonthForth);
+}
+void GraphPage::cmdYearBack_Click()
+{
+    Step(DateUnit::Year, -1);
+    TellDate(cmdYearBack);
+}
+void GraphPage::cmdYearForth_Click()
+{
+    Step(DateUnit::Year, 1);
+    TellDate(cmdYearForth);
+}
 
 void GraphPage::cmdReset_Click()
 {
     if (const auto date = DateFromText(currentDateFieldsText_().toStdString()))
         state_.CurrentDate = *date;
     DrawGraph();
+    TellDate(cmdReset);
 }
 
 }  // namespace ondrix

@@ -58,6 +58,7 @@ private:
     void cmdReset_Click();
 
     void Step(DateUnit unit, int count);
+    void TellDate(QWidget *button);
 
     ChartView *picGraph;
     QWidget *Picture1;

@@ -14,7 +14,8 @@
 #include "lifecycle/settingsfolder.h"
 #include "lifecycle/userfolders.h"
 #include "ui/accessiblechart.h"
-#include "ui/accessiblespinbutton.h"
+#include "ui/accessiblecontrols.h"
+#include "ui/focusring.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/workarounds/rawimage.h"
@@ -59,10 +60,11 @@ void SetUpApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Ondrix"));
     // Wayland compositors know a window's icon and name only by its desktop entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
-    InstallAccessibleSpinButtons();
+    InstallAccessibleControls();
     InstallAccessibleChart();
     InstallTranslations(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    FocusRing::Install();
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the
     // window's font too, so no other family is ever loaded for them.

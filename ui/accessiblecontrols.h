@@ -1,0 +1,13 @@
+// What assistive tools read of the window's own controls: the kind each really is, its value as
+// a user would say it, and what it accepts.
+#pragma once
+
+namespace ondrix {
+
+// Spin buttons read as spin buttons with their field's month, day or year and the values the
+// field accepts; colour sliders as sliders; the colour selectors as radio buttons; the read-only
+// date fields as read-only text that cannot take the focus; a control group as a group.
+// Install once, before any window is made.
+void InstallAccessibleControls();
+
+}  // namespace ondrix
