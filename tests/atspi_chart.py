@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The real window through AT-SPI, as a screen reader hears it: the chart's role is chart, and
-a Right key on it changes its description to the next day's reading.
+a Right key on it changes its description to the next day's reading; a click on the birth day
+field leaves the focus on the red slider, and the last focus event tells that slider.
 Usage: atspi_chart.py (inside a session bus, with the program running on $DISPLAY)."""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find(root, predicate, depth=0):
@@ -64,4 +66,53 @@ print("before:", before)
 print("after:", after)
 if not after or "next crucial day" in after:
     sys.exit("FAIL: Right did not change the chart's description to the next day's reading")
+
+# The focus events a screen reader hears, in the order they come.
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        try:
+            focus_events.append((event.source.getRole(), event.source.name))
+        except Exception:
+            focus_events.append((None, "?"))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+settings = find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Settings")
+settings.queryAction().doAction(0)
+field = wait_for(lambda: find(application, lambda a: a.name == "Birth day" and a.getRole() != pyatspi.ROLE_SPIN_BUTTON))
+if field is None:
+    sys.exit("FAIL: no Birth day field")
+states = field.getState()
+print("field:", field.getRoleName(), "focusable" if states.contains(pyatspi.STATE_FOCUSABLE) else "not focusable",
+      "editable" if states.contains(pyatspi.STATE_EDITABLE) else "not editable",
+      "read-only" if states.contains(pyatspi.STATE_READ_ONLY) else "")
+if states.contains(pyatspi.STATE_EDITABLE) or states.contains(pyatspi.STATE_FOCUSABLE):
+    sys.exit("FAIL: the read-only field says it is editable or focusable")
+pump(1)
+focus_events.clear()
+extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2),
+                "click", "1"], check=True)
+pump(2)
+print("focus events:", focus_events)
+red = find(application, lambda a: a.getRole() == pyatspi.ROLE_SLIDER and a.name == "Background red")
+if red is None or not red.getState().contains(pyatspi.STATE_FOCUSED):
+    sys.exit("FAIL: the red slider does not hold the focus after the click")
+if not focus_events or focus_events[-1] != (pyatspi.ROLE_SLIDER, "Background red"):
+    sys.exit("FAIL: the last focus event is not the red slider's")
+if any(name == "Birth day" for _, name in focus_events):
+    sys.exit("FAIL: the field was told as focused")
+print("red slider:", red.name, red.queryValue().currentValue)
 print("PASS")

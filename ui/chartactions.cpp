@@ -320,6 +320,8 @@ void ChartActions::SaveChartAs()
         QMessageBox::warning(window_, title,
                              tr("The chart could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
+    else
+        graph_.Chart().TellStatus(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 void ChartActions::ExportCrucialDays()
@@ -350,6 +352,8 @@ void ChartActions::ExportCrucialDays()
         QMessageBox::warning(window_, title,
                              tr("The crucial days could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
+    else
+        graph_.Chart().TellStatus(tr("Crucial days saved as %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 void ChartActions::PrintChart()

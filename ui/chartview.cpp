@@ -39,6 +39,7 @@ void ChartView::SetNameAndSummary(const QString &name, const QString &summary)
     summary_ = summary;
     cursor_ = 0;
     walked_ = false;
+    status_.clear();
     SetDescription(summary_);
     update();
 }
@@ -51,16 +52,25 @@ void ChartView::SetReadings(std::function<QString(int)> reading, QColor marker)
 
 void ChartView::SetDescription(const QString &description)
 {
+    shown_ = description;
     // The toolkit tells assistive tools of the change, so that a screen reader on the chart
     // reads the new day; an unchanged text is not told again.
-    if (accessibleDescription() != description)
-        setAccessibleDescription(description);
+    const QString told = status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description;
+    if (accessibleDescription() != told)
+        setAccessibleDescription(told);
+}
+
+void ChartView::TellStatus(const QString &status)
+{
+    status_ = status;
+    SetDescription(shown_);
 }
 
 void ChartView::MoveCursor(int offset)
 {
     cursor_ = std::clamp(offset, kFirstOffset, kLastOffset);
     walked_ = true;
+    status_.clear();
     if (reading_)
         SetDescription(reading_(cursor_));
     update();
@@ -123,9 +133,11 @@ void ChartView::focusInEvent(QFocusEvent *event)
 void ChartView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    // Coming back, the walk starts again at the centred day, with the summary.
+    // Coming back, the walk starts again at the centred day, with the summary. A dialog opened
+    // from the chart's menu takes the focus too: the status it leaves behind is told after it.
     cursor_ = 0;
     walked_ = false;
+    status_.clear();
     SetDescription(summary_);
     update();
 }

@@ -35,6 +35,10 @@ public:
     // the tooltip; the cursor's marker is drawn in the colour given.
     void SetReadings(std::function<QString(int offset)> reading, QColor marker);
 
+    // What the last action of the chart's menu did ("Saved as …"), heard before the chart's
+    // description until the chart is drawn again, walked or left.
+    void TellStatus(const QString &status);
+
     // The day cursor, from the centred day; it starts there whenever the chart is drawn anew.
     int CursorOffset() const { return cursor_; }
 
@@ -62,6 +66,8 @@ private:
     std::function<QString(int)> reading_;
     QColor marker_;
     QString summary_;
+    QString shown_;   // the summary or the walked day's reading
+    QString status_;  // said before it
     int cursor_ = 0;
     bool walked_ = false;  // the cursor moved since the chart was drawn
 };

@@ -161,6 +161,8 @@ void DaysWindow::SaveAs()
     if (!WholeFile::Write(file, QByteArray::fromStdString(csv), &error))
         QMessageBox::warning(this, title,
                              tr("The days could not be saved as %1.\n\n%2").arg(QDir::toNativeSeparators(file), error));
+    else
+        table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 void DaysWindow::PrintTo(QPrinter &printer) const
