@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The real window through AT-SPI, as a screen reader hears it: the chart's role is chart, and
-a Right key on it changes its description to the next day's reading; a click on the birth day
-field leaves the focus on the red slider, and the last focus event tells that slider.
+a Right key on it changes its description to the next day's reading; after Save Chart As… and
+its "replace it?" question the window is active again, the chart has the focus and says where
+the chart went; a click on the birth day field leaves the focus on the red slider, and the last
+focus event tells that slider.
 Usage: atspi_chart.py (inside a session bus, with the program running on $DISPLAY)."""
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -44,6 +48,10 @@ def app():
 application = wait_for(app)
 if application is None:
     sys.exit("FAIL: the program did not appear on the accessibility bus")
+# No window manager gives it the keyboard; the window is given it here, as a click would.
+if not wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
+                                       stderr=subprocess.DEVNULL).returncode == 0, attempts=100):
+    sys.exit("FAIL: the window could not be given the keyboard")
 
 tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
 if tab is None:
@@ -58,7 +66,8 @@ if not chart.name.startswith("Biorhythm chart, "):
     sys.exit("FAIL: the chart's name does not give its span: " + chart.name)
 
 chart.queryComponent().grabFocus()
-wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
+if not wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED)):
+    sys.exit("FAIL: the chart did not take the focus")
 before = chart.description
 subprocess.run(["xdotool", "key", "Right"], check=True)
 after = wait_for(lambda: chart.description if chart.description != before else None)
@@ -66,6 +75,41 @@ print("before:", before)
 print("after:", after)
 if not after or "next crucial day" in after:
     sys.exit("FAIL: Right did not change the chart's description to the next day's reading")
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), check=True)
+    time.sleep(0.5)
+
+
+def windows():
+    return {(w.name, w.getState().contains(pyatspi.STATE_ACTIVE)) for w in application}
+
+
+# Save Chart As… over a file that exists, by the keys: the menu, its second item, the file's
+# name, Return, and Return again for "Yes" in the question.
+existing = os.path.join(tempfile.mkdtemp(), "existing.png")
+with open(existing, "w") as f:
+    f.write("to be replaced")
+key("Menu")
+key("Down", "Down", "Return")
+if not wait_for(lambda: ("Save Chart As", True) in windows(), attempts=100):
+    sys.exit("FAIL: Save Chart As did not open")
+key("ctrl+a")
+subprocess.run(["xdotool", "type", existing], check=True)
+key("Return")
+if not wait_for(lambda: len([w for w in windows() if w[0] == "Save Chart As"]) == 2, attempts=100):
+    sys.exit("FAIL: no question about replacing the file")
+key("Return")
+if not wait_for(lambda: ("Ondrix", True) in windows() and chart.getState().contains(pyatspi.STATE_FOCUSED),
+                attempts=100):
+    sys.exit("FAIL: after the question the window is not active with the chart focused: %s" % windows())
+print("after saving:", chart.description[:80])
+if not chart.description.startswith("Saved as " + existing):
+    sys.exit("FAIL: the chart does not say where it was saved")
+with open(existing, "rb") as f:
+    if f.read(8) != b"\x89PNG\r\n\x1a\n":
+        sys.exit("FAIL: the file was not replaced by the chart")
 
 # The focus events a screen reader hears, in the order they come.
 focus_events = []

@@ -16,6 +16,7 @@
 #include "ui/accessiblechart.h"
 #include "ui/accessiblecontrols.h"
 #include "ui/focusring.h"
+#include "ui/windowreturn.h"
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/workarounds/rawimage.h"
@@ -65,6 +66,7 @@ void SetUpApplication(QApplication &app)
     InstallTranslations(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     FocusRing::Install();
+    InstallWindowReturn();
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the
     // window's font too, so no other family is ever loaded for them.
