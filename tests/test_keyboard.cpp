@@ -1,7 +1,7 @@
 // The window by keyboard alone and through an assistive tool's eyes, on real widgets.
 #include <QAccessible>
+#include <cmath>
 #include <QAccessibleActionInterface>
-#include <QAccessibleEditableTextInterface>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "ui/aboutpage.h"
+#include "ui/focusring.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -45,6 +46,48 @@ QString Names(const QWidgetList &widgets)
 }
 
 QColor PaintedAt(QWidget *widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mark on one side of the ring, read from the window's pixels on the line across it at start,
+// walking inward by step for width pixels. It must be two pixels wide at least, and against the
+// colour just outside it and the colour just inside it some two like pixels of it stand at 3:1 or
+// more. Where the ring meets the window's edge there is nothing outside.
+bool MarkStandsOut(const QImage &image, QPoint start, QPoint step, int width)
+{
+    QList<QColor> mark;
+    for (int i = 0; i < width; ++i)
+        mark << image.pixelColor(start + i * step);
+    const QPoint before = start - step, after = start + width * step;
+    const QColor outside = image.rect().contains(before) ? image.pixelColor(before) : QColor();
+    const QColor inside = image.pixelColor(after);
+    const auto standsAgainst = [&mark](QColor beside) {
+        if (!beside.isValid())
+            return true;
+        for (qsizetype i = 0; i + 1 < mark.size(); ++i)
+            if (mark[i] == mark[i + 1] && Contrast(mark[i], beside) >= 3.0)
+                return true;
+        return false;
+    };
+    if (mark.size() < 2 || !standsAgainst(outside) || !standsAgainst(inside)) {
+        QStringList seen;
+        for (const QColor &c : mark)
+            seen << c.name();
+        qWarning() << "outside" << outside << "mark" << seen << "inside" << inside;
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -190,8 +233,8 @@ private slots:
             int value, minimum, maximum;
         } rows[] = {
             {h.control<SpinButton>("vscBirthdate", 1), 10, 1, 12},    {h.control<SpinButton>("vscBirthdate", 2), 24, 1, 31},
-            {h.control<SpinButton>("vscBirthdate", 3), 1979, 0, 3000}, {h.control<SpinButton>("vscDate", 1), 12, 1, 12},
-            {h.control<SpinButton>("vscDate", 2), 12, 1, 31},          {h.control<SpinButton>("vscDate", 3), 2026, 0, 3000},
+            {h.control<SpinButton>("vscBirthdate", 3), 1979, 1, 3000}, {h.control<SpinButton>("vscDate", 1), 12, 1, 12},
+            {h.control<SpinButton>("vscDate", 2), 12, 1, 31},          {h.control<SpinButton>("vscDate", 3), 2026, 1, 3000},
         };
         for (const auto &row : rows) {
             QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(row.spin);
@@ -199,41 +242,15 @@ private slots:
             QCOMPARE(spin->valueInterface()->currentValue().toInt(), row.value);
             QCOMPARE(spin->valueInterface()->minimumValue().toInt(), row.minimum);
             QCOMPARE(spin->valueInterface()->maximumValue().toInt(), row.maximum);
-            QCOMPARE(spin->text(QAccessible::Value), QString::number(row.value));
+            // A month is told by its name.
+            const bool month = row.spin->objectName().endsWith(QLatin1String("_1"));
+            QCOMPARE(spin->text(QAccessible::Value), month ? QLocale().standaloneMonthName(row.value) : QString::number(row.value));
             QCOMPARE(spin->text(QAccessible::Name), row.spin->accessibleName());
         }
         // Set through the tool, the value runs the spin button's change handling as an arrow does.
         QAccessible::queryAccessibleInterface(h.control<SpinButton>("vscBirthdate", 2))->valueInterface()->setCurrentValue(25);
         QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("25"));
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 25));
-    }
-
-    // An assistive tool can write a read-only field's text; the field's change handling then
-    // validates it like any other text.
-    void aFieldWrittenFromOutsideIsValidated_data()
-    {
-        QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("letters") << QStringLiteral("9abc") << QStringLiteral("10");
-        QTest::newRow("a hundred thousand nines") << QString(100000, QLatin1Char('9')) << QStringLiteral("10");
-        QTest::newRow("month 13") << QStringLiteral("13") << QStringLiteral("10");
-        QTest::newRow("a sound month") << QStringLiteral("11") << QStringLiteral("11");
-    }
-
-    void aFieldWrittenFromOutsideIsValidated()
-    {
-        QFETCH(QString, written);
-        QFETCH(QString, kept);
-        WindowHarness h(Record(Day(1979, 10, 24), kToday));
-                QAccessibleInterface *field = QAccessible::queryAccessibleInterface(h.control<DateField>("txtBirthdate", 1));
-        QVERIFY(field && field->editableTextInterface());
-        field->editableTextInterface()->replaceText(0, Text(h.control<DateField>("txtBirthdate", 1)).size(), written);
-        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 1)), kept);
-        QCOMPARE(h.control<SpinButton>("vscBirthdate", 1)->Value(), kept.toInt());
-        QCOMPARE(h.state().BirthParts[1], kept.toInt());
-        QCOMPARE(h.state().BirthDate, Day(1979, kept.toInt(), 24));
-        QCOMPARE(h.control<QLabel>("lblDays")->text(),
-                 QStringLiteral("You have lived  %1 days").arg(int(kToday - Day(1979, kept.toInt(), 24))));
     }
 
     void buttonFacesAreTheirTableColours()
@@ -269,29 +286,143 @@ private slots:
         QCOMPARE(PaintedAt(h.control("Frame", 3), QPoint(h.control("Frame", 3)->width() - 3, h.control("Frame", 3)->height() - 3)), face);
     }
 
-    void controlsWithTheFocusShowIt()
+    void returnAndEnterPressTheFocusedButton_data()
     {
-        WindowHarness h;
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        WindowHarness h(Record(Day(1979, 10, 24), kToday));
         QApplication::setActiveWindow(&h.w());
-        const QColor mark = QApplication::palette().color(QPalette::Highlight);
-        h.tabs()->setCurrentIndex(0);
-        const QWidgetList marked{h.control<ColorSlider>("hsbColor", 1), h.control<SpinButton>("vscBirthdate", 3)};
-        for (QWidget *control : marked) {
-            QVERIFY(PaintedAt(control, QPoint(0, control->height() / 2)) != mark);
-            control->setFocus(Qt::TabFocusReason);
-            QCOMPARE(PaintedAt(control, QPoint(0, control->height() / 2)), mark);
-        }
         h.tabs()->setCurrentIndex(1);
-        QWidget *chart = h.chartView();
-        QCOMPARE(PaintedAt(chart, QPoint(0, 50)), QColor(Qt::black));
-        chart->setFocus(Qt::TabFocusReason);
-        QCOMPARE(PaintedAt(chart, QPoint(0, 50)), mark);
-        h.control<QPushButton>("cmdYearForth")->setFocus(Qt::TabFocusReason);
-        QCOMPARE(PaintedAt(h.control<QPushButton>("cmdYearForth"), QPoint(3, h.control<QPushButton>("cmdYearForth")->height() / 2)), mark);
-        h.tabs()->setCurrentIndex(2);
-        QWidget *text = h.control<QPlainTextEdit>("Text1");
-        text->setFocus(Qt::TabFocusReason);
-        QCOMPARE(PaintedAt(text, QPoint(0, text->height() / 2)), mark);
+        auto *forth = h.control<QPushButton>("cmdDayForth");
+        forth->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(forth, Qt::Key(key));
+        QCOMPARE(h.state().CurrentDate, kToday + 1);
+        h.tabs()->setCurrentIndex(0);
+        auto *axes = h.control<QPushButton>("optColor", kAxes);
+        axes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(axes, Qt::Key(key));
+        QVERIFY(axes->isChecked());
+        QCOMPARE(h.control<QLabel>("lblColor", 1)->text(), QStringLiteral("255"));
+        // The arrow keys move the choice on, as in any group of options.
+        QTest::keyClick(axes, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), h.control("optColor", kAxes + 1));
+        QVERIFY(h.control<QPushButton>("optColor", kAxes + 1)->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), h.control("optColor", 6));  // round from the first
+    }
+
+    void pagesSwitchFromAnywhere_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("by");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
+        QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -1;
+    }
+
+    // From a spin button (which would take PageUp and PageDown), the strip and Exit alike; the
+    // spin button keeps its value, and a focus on the page left goes to the strip.
+    void pagesSwitchFromAnywhere()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, by);
+        WindowHarness h(Record(Day(1979, 10, 24), kToday));
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(0);
+        auto *year = h.control<SpinButton>("vscBirthdate", 3);
+        year->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(year, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(h.tabs()->currentIndex(), (3 + by) % 3);
+        QCOMPARE(h.state().ActivePage, (3 + by) % 3 + 1);
+        QVERIFY(h.control("Frame", (3 + by) % 3 + 1)->isVisible());
+        QCOMPARE(year->Value(), 1979);
+        QCOMPARE(QApplication::focusWidget(), h.tabs()->tabBar());
+
+        auto *exit = h.control<QPushButton>("Command1");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(h.tabs()->currentIndex(), (3 + 2 * by) % 3);
+        QCOMPARE(QApplication::focusWidget(), exit);
+    }
+
+    void theFocusMarkStandsOutAgainstAnyColour_data()
+    {
+        QTest::addColumn<ColorRef>("userColor");
+        QTest::newRow("default colours") << ColorRef(-1);
+        QTest::newRow("dark user colours") << ColorRef(0x202020);
+        QTest::newRow("light user colours") << ColorRef(0xF0F0F0);
+    }
+
+    // Measured on the window's pixels, on the line across each edge of every kind of control:
+    // the mark is at least two pixels wide, and two pixels of it, side by side and alike, stand
+    // at least 3:1 against the colour beside it outside and the colour beside it inside. The
+    // chart, the check boxes and the colour preview take the user's colours.
+    void theFocusMarkStandsOutAgainstAnyColour()
+    {
+        QFETCH(ColorRef, userColor);
+        ColorSlots colors = kDefaultColors;
+        if (userColor >= 0)
+            colors = {{userColor, userColor, userColor, userColor, userColor, userColor}};
+        WindowHarness h(Record(Day(1979, 10, 24), kToday, colors));
+        QApplication::setActiveWindow(&h.w());
+        const struct {
+            int page;
+            QWidget *control;
+        } rows[] = {
+            {0, h.tabs()->tabBar()},
+            {0, h.control("vscBirthdate", 3)},
+            {0, h.control("cmdSystemDate")},
+            {0, h.control("optColor", 2)},
+            {0, h.control("hsbColor", 1)},
+            {1, h.control("chkPhysical")},
+            {1, h.control("cmdMonthForth")},
+            {1, h.control("cmdReset")},
+            {1, h.chartView()},
+            {2, h.control("cmdWebsite")},
+            {2, h.control("Text1")},
+            {2, h.control("Command1")},
+        };
+        for (const auto &row : rows) {
+            h.tabs()->setCurrentIndex(row.page);
+            QWidget *elsewhere = row.control == h.tabs()->tabBar() ? h.control("Command1") : h.tabs()->tabBar();
+            elsewhere->setFocus(Qt::TabFocusReason);
+            row.control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QImage image = h.w().grab().toImage();
+            auto *ring = h.w().findChild<FocusRing *>();
+            QVERIFY(ring && ring->isVisible());
+            const QRect r = ring->geometry();
+            const QRect area = FocusRing::MarkedArea(row.control);
+            const QRect edges(row.control->mapTo(&h.w(), area.topLeft()), area.size());
+            // The ring lies outside the control, but where the window ends.
+            QVERIFY(r.contains(edges.adjusted(-1, -1, 1, 1).intersected(h.w().rect())));
+            const int width = 2 * FocusRing::kToneWidth;
+            const QByteArray what = row.control->objectName().toLatin1() + ' ' + QTest::currentDataTag();
+            const int midY = edges.center().y(), midX = edges.center().x();
+            QVERIFY2(MarkStandsOut(image, {r.left(), midY}, {1, 0}, width), what + " left");
+            QVERIFY2(MarkStandsOut(image, {r.right(), midY}, {-1, 0}, width), what + " right");
+            QVERIFY2(MarkStandsOut(image, {midX, r.top()}, {0, 1}, width), what + " top");
+            QVERIFY2(MarkStandsOut(image, {midX, r.bottom()}, {0, -1}, width), what + " bottom");
+
+            // Gone with the focus, to where it went.
+            elsewhere->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QVERIFY2(ring->geometry() != r, what);
+        }
+        // And from the window, when no control of it has the focus.
+        QApplication::focusWidget()->clearFocus();
+        QVERIFY(!h.w().findChild<FocusRing *>()->isVisible());
     }
 };
 

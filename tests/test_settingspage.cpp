@@ -309,7 +309,7 @@ private slots:
         WindowHarness h;
         QCOMPARE(h.control<SpinButton>("vscBirthdate", 1)->accessibleName(), QStringLiteral("Birth month"));
         QCOMPARE(h.control<SpinButton>("vscDate", 3)->accessibleName(), QStringLiteral("Current year"));
-        QCOMPARE(h.control<ColorSlider>("hsbColor", 1)->accessibleName(), QStringLiteral("Red"));
+        QCOMPARE(h.control<ColorSlider>("hsbColor", 1)->accessibleName(), QStringLiteral("Background red"));
         QCOMPARE(h.control<DateField>("txtDate", 2)->toolTip(), QStringLiteral("Day"));
     }
 };

@@ -79,6 +79,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Text1->setTabChangesFocus(true);
     Text1->setAccessibleName(tr("About Ondrix"));
+    Text1->setAccessibleDescription(tr("The text about the program"));
     SetBackColor(Text1, QColor(0, 255, 0));
     SetBackColor(Text1->viewport(), QColor(0, 255, 0));
     SetTextColor(Text1, QColor(Qt::black));

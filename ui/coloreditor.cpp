@@ -51,12 +51,14 @@ ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), 
     // SelectorToggled, not by a QButtonGroup, which lets Tab stop only at the selected one.
     auto *selectors = Named(Place(new ControlGroup(picture), layout::colorSlots), "colorSlots");
     selectors->setAccessibleName(tr("Graph Colors"));
+    selectors->setAccessibleDescription(tr("Choose the colour to change"));
     for (int slot = 1; slot <= 6; ++slot) {
         auto *selector = Place(new OptionButton(kSlotNames[slot], selectors),
                                Twips{0, (slot - 1) * layout::kSelectorStep, layout::kSelectorWidth,
                                      layout::kSelectorHeight});
         selector->setCheckable(true);
         selector->setAccessibleName(tr(kSlotSpoken[slot]));
+        selector->setAccessibleDescription(tr("The colour the sliders change"));
         optColor[slot] = Named(selector, "optColor", slot);
         connect(selector, &OptionButton::Step, this, [this, slot](int by) { SelectorStepped(slot, by); });
     }

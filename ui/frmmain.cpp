@@ -76,9 +76,13 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
                       "Frame", 2);
     aboutPage = Named(Place(new AboutPage(this), layout::Frame3), "Frame", 3);
     Frame = {{settingsPage, graphPage, aboutPage}};
+    // Named as their tabs are; the descriptions tell a page from its tab.
     settingsPage->setAccessibleName(tr("Settings"));
+    settingsPage->setAccessibleDescription(tr("The birth date, the current date and the colours of the chart"));
     graphPage->setAccessibleName(tr("Graph"));
+    graphPage->setAccessibleDescription(tr("The chart with its legend, switches and date steps"));
     aboutPage->setAccessibleName(tr("About Ondrix"));
+    aboutPage->setAccessibleDescription(tr("The program's picture and text"));
 
     // The chart's menu: the view offers it, the window does the work.
     const auto showBirthDate = [this](DateSerial birth) {

@@ -74,8 +74,10 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     chkIntellectual = Named(Place(new QCheckBox(QStringLiteral("Intellectual Cycle"), this), layout::chkIntellectual),
                             "chkIntellectual");
     chkRulers = Named(Place(new QCheckBox(QStringLiteral("Rulers"), this), layout::chkRulers), "chkRulers");
-    for (QCheckBox *box : {chkEmotional, chkPhysical, chkIntellectual, chkRulers})
+    for (QCheckBox *box : {chkEmotional, chkPhysical, chkIntellectual, chkRulers}) {
         box->setChecked(true);
+        box->setAccessibleDescription(tr("Shows or hides it on the chart"));
+    }
 
     const IndexedArray<QString, 0, 2> headings{{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")}};
     const IndexedArray<QColor, 0, 2> rowColors{{kDayRow, kMonthRow, kYearRow}};
