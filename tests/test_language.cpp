@@ -2,6 +2,7 @@
 // system's language, German and French at least; the window's own texts never change. Run under
 // several languages by CTest; an unknown one falls back to English.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,17 +21,21 @@ namespace {
 
 struct Expected {
     QString copyChart, print, yes;
+    QString redSlider, birthMonth, physical;  // what assistive tools are told
 };
 
 Expected ForSystemLanguage()
 {
     switch (QLocale().language()) {
     case QLocale::German:
-        return {QStringLiteral("Diagramm kopieren"), QStringLiteral("Drucken…"), QStringLiteral("&Ja")};
+        return {QStringLiteral("Diagramm kopieren"), QStringLiteral("Drucken…"), QStringLiteral("&Ja"),
+                QStringLiteral("Hintergrund Rot"), QStringLiteral("Geburtsmonat"), QStringLiteral("Körperlich")};
     case QLocale::French:
-        return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui")};
+        return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui"),
+                QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique")};
     default:
-        return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes")};
+        return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes"),
+                QStringLiteral("Background red"), QStringLiteral("Birth month"), QStringLiteral("Physical")};
     }
 }
 
@@ -78,6 +83,23 @@ private slots:
         const QString title = QStringLiteral("Ondrix %1, %2 12 2026").arg(weekday, month);
         QVERIFY2(text.contains(QStringLiteral("<title>%1</title>").arg(title.toHtmlEscaped())), qPrintable(title));
         QVERIFY(ChartJobName(h.state(), DateNamesOf(QLocale())).contains(month + QStringLiteral(" 12 2026")));
+    }
+
+    // What a screen reader hears is in the user's language, while the window's texts are not.
+    void whatAssistiveToolsHearIsTranslated()
+    {
+        WindowHarness h;
+        const Expected expected = ForSystemLanguage();
+        auto *red = h.control("hsbColor", 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(red)->text(QAccessible::Name), expected.redSlider);
+        QCOMPARE(h.control<QPushButton>("optColor", 1)->text(), QStringLiteral("Background"));
+        QAccessibleInterface *month = QAccessible::queryAccessibleInterface(h.control("vscBirthdate", 1));
+        QCOMPARE(month->text(QAccessible::Name), expected.birthMonth);
+        QCOMPARE(month->text(QAccessible::Value), QLocale().standaloneMonthName(h.state().BirthParts[1]));
+        h.tabs()->setCurrentIndex(1);
+        const QString reading = h.chartView()->accessibleDescription();
+        QVERIFY2(reading.startsWith(QLocale().dayName(6, QLocale::LongFormat)), qPrintable(reading));  // a Saturday
+        QVERIFY2(reading.contains(expected.physical + QLatin1Char(' ')), qPrintable(reading));
     }
 
     void theWindowsOwnTextsStayAsTheyAre()

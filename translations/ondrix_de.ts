@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartReadings</name>
+    <message>
+        <source>Ondrix chart, %1</source>
+        <translation>Ondrix-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1, %2</source>
+        <translation>Ondrix-Diagramm, %1, %2</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>%1 bis %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3 %4</source>
+        <translation>%1 %2 bis %3 %4</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart, %1</source>
+        <translation>Biorhythmus-Diagramm, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>steigend</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>fallend</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>Durchschnitt %1</translation>
+    </message>
+    <message>
+        <source>crucial day: %1</source>
+        <translation>kritischer Tag: %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>next crucial day: %1</source>
+        <translation>nächster kritischer Tag: %1</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>Only part of it could be written; the disk may be full.</source>
@@ -9,10 +72,18 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
+    <name>ondrix::AboutPage</name>
     <message>
-        <source>Biorhythm chart</source>
-        <translation>Biorhythmus-Diagramm</translation>
+        <source>The name Ondrix in flaming letters over green, with the three cycles: physical 23 days, emotional 28, intellectual 33</source>
+        <translation>Der Name Ondrix in flammenden Buchstaben auf Grün, mit den drei Zyklen: körperlich 23 Tage, emotional 28, intellektuell 33</translation>
+    </message>
+    <message>
+        <source>About Ondrix</source>
+        <translation>Über Ondrix</translation>
+    </message>
+    <message>
+        <source>The text about the program</source>
+        <translation>Der Text über das Programm</translation>
     </message>
 </context>
 <context>
@@ -67,7 +138,10 @@
     </message>
     <message numerus="yes">
         <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
-        <translation><numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit der %n Person, die gelesen werden konnte.</numerusform><numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit den %n Personen, die gelesen werden konnten.</numerusform></translation>
+        <translation>
+            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit der %n Person, die gelesen werden konnte.</numerusform>
+            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit den %n Personen, die gelesen werden konnten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The picture could not be made.</source>
@@ -136,6 +210,334 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die kritischen Tage konnten nicht als %1 gespeichert werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Crucial days saved as %1.</source>
+        <translation>Kritische Tage gespeichert als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Biorhythmus-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ColorEditor</name>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Achsen</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Emotionaler Zyklus</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <translation>Körperlicher Zyklus</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Intellektueller Zyklus</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1 Rot</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <translation>%1 Grün</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <translation>%1 Blau</translation>
+    </message>
+    <message>
+        <source>Graph Colors</source>
+        <translation>Diagrammfarben</translation>
+    </message>
+    <message>
+        <source>Choose the colour to change</source>
+        <translation>Wählen Sie die Farbe, die Sie ändern möchten</translation>
+    </message>
+    <message>
+        <source>The colour the sliders change</source>
+        <translation>Die Farbe, die die Schieberegler ändern</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Farbvorschau</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CompareDialog</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
+        <translation>100 %, wenn ein Zyklus im Gleichschritt läuft, 0 %, wenn er eine halbe Periode versetzt läuft.</translation>
+    </message>
+    <message>
+        <source>Show on Chart</source>
+        <translation>Im Diagramm zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DateEntry</name>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Aktueller Tag</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>%1 is not a month from 1 to 12; the field keeps %2.</source>
+        <translation>%1 ist kein Monat von 1 bis 12; das Feld behält %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day from 1 to 31; the field keeps %2.</source>
+        <translation>%1 ist kein Tag von 1 bis 31; das Feld behält %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a year from 1 to 3000; the field keeps %2.</source>
+        <translation>%1 ist kein Jahr von 1 bis 3000; das Feld behält %2.</translation>
+    </message>
+    <message>
+        <source>Birthdate</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>Monat, Tag, Jahr</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>The heading of the date the chart is drawn for</source>
+        <translation>Die Überschrift des Datums, für das das Diagramm gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Apply System Date</source>
+        <translation>Systemdatum übernehmen</translation>
+    </message>
+    <message>
+        <source>Makes today the current date</source>
+        <translation>Macht heute zum aktuellen Datum</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Shown only: the spin button beside it changes it</source>
+        <translation>Nur zur Anzeige: Das Drehfeld daneben ändert es</translation>
+    </message>
+    <message>
+        <source>Changes the field beside it: Up raises it, Down lowers it</source>
+        <translation>Ändert das Feld daneben: Pfeil nach oben erhöht, Pfeil nach unten verringert</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>Crucial</source>
+        <translation>Kritisch</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysWindow</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Crucial days only</source>
+        <translation>Nur &amp;kritische Tage</translation>
+    </message>
+    <message>
+        <source>&amp;More cycles</source>
+        <translation>&amp;Weitere Zyklen</translation>
+    </message>
+    <message>
+        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
+        <translation>Intuitiv (38 Tage), ästhetisch (43) und spirituell (53)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save Days As</source>
+        <translation>Tage speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The days could not be saved as %1.
+
+%2</source>
+        <translation>Die Tage konnten nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::GraphPage</name>
+    <message>
+        <source>Shows or hides it on the chart</source>
+        <translation>Zeigt oder verbirgt es im Diagramm</translation>
+    </message>
+    <message>
+        <source>Day back</source>
+        <translation>Einen Tag zurück</translation>
+    </message>
+    <message>
+        <source>Day forth</source>
+        <translation>Einen Tag vor</translation>
+    </message>
+    <message>
+        <source>Month back</source>
+        <translation>Einen Monat zurück</translation>
+    </message>
+    <message>
+        <source>Month forth</source>
+        <translation>Einen Monat vor</translation>
+    </message>
+    <message>
+        <source>Year back</source>
+        <translation>Ein Jahr zurück</translation>
+    </message>
+    <message>
+        <source>Year forth</source>
+        <translation>Ein Jahr vor</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>Draws the chart for the current date of the Settings page</source>
+        <translation>Zeichnet das Diagramm für das aktuelle Datum der Seite Settings</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
     </message>
 </context>
 <context>
@@ -237,199 +639,38 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>ondrix::CompareDialog</name>
+    <name>ondrix::frmMain</name>
     <message>
-        <source>%1: %2 %</source>
-        <translation>%1: %2 %</translation>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
+        <source>The birth date, the current date and the colours of the chart</source>
+        <translation>Das Geburtsdatum, das aktuelle Datum und die Farben des Diagramms</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>Emotional</translation>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
     </message>
     <message>
-        <source>Intellectual</source>
-        <translation>Intellektuell</translation>
+        <source>The chart with its legend, switches and date steps</source>
+        <translation>Das Diagramm mit Legende, Schaltern und Datumsschritten</translation>
     </message>
     <message>
-        <source>Mean</source>
-        <translation>Mittel</translation>
+        <source>About Ondrix</source>
+        <translation>Über Ondrix</translation>
     </message>
     <message>
-        <source>Compare</source>
-        <translation>Vergleichen</translation>
+        <source>The program&apos;s picture and text</source>
+        <translation>Bild und Text des Programms</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
+        <source>Settings cannot be kept</source>
+        <translation>Die Einstellungen können nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
-        <translation>100 %, wenn ein Zyklus im Gleichschritt läuft, 0 %, wenn er eine halbe Periode versetzt läuft.</translation>
-    </message>
-    <message>
-        <source>Show on Chart</source>
-        <translation>Im Diagramm zeigen</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::DaysWindow</name>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
-    </message>
-    <message>
-        <source>&amp;Show:</source>
-        <translation>&amp;Zeigen:</translation>
-    </message>
-    <message>
-        <source>&amp;Crucial days only</source>
-        <translation>Nur &amp;kritische Tage</translation>
-    </message>
-    <message>
-        <source>&amp;More cycles</source>
-        <translation>&amp;Weitere Zyklen</translation>
-    </message>
-    <message>
-        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
-        <translation>Intuitiv (38 Tage), ästhetisch (43) und spirituell (53)</translation>
-    </message>
-    <message>
-        <source>Cop&amp;y</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drucken…</translation>
-    </message>
-    <message>
-        <source>Save Days As</source>
-        <translation>Tage speichern unter</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>The days could not be saved as %1.
-
-%2</source>
-        <translation>Die Tage konnten nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::DaysModel</name>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellektuell</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Durchschnitt</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitiv</translation>
-    </message>
-    <message>
-        <source>Aesthetic</source>
-        <translation>Ästhetisch</translation>
-    </message>
-    <message>
-        <source>Spiritual</source>
-        <translation>Spirituell</translation>
-    </message>
-    <message>
-        <source>Crucial</source>
-        <translation>Kritisch</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::ChartReadings</name>
-    <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellektuell</translation>
-    </message>
-    <message>
-        <source>%1 to %2 %3</source>
-        <translation>%1 bis %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 %2 to %3 %4</source>
-        <translation>%1 %2 bis %3 %4</translation>
-    </message>
-    <message>
-        <source>Biorhythm chart, %1</source>
-        <translation>Biorhythmus-Diagramm, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>rising</source>
-        <translation>steigend</translation>
-    </message>
-    <message>
-        <source>falling</source>
-        <translation>fallend</translation>
-    </message>
-    <message>
-        <source>average %1</source>
-        <translation>Durchschnitt %1</translation>
-    </message>
-    <message>
-        <source>crucial day: %1</source>
-        <translation>kritischer Tag: %1</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 am %2</translation>
-    </message>
-    <message>
-        <source>next crucial day: %1</source>
-        <translation>nächster kritischer Tag: %1</translation>
-    </message>
-    <message>
-        <source>Ondrix chart, %1</source>
-        <translation>Ondrix-Diagramm, %1</translation>
-    </message>
-    <message>
-        <source>Ondrix chart, %1, %2</source>
-        <translation>Ondrix-Diagramm, %1, %2</translation>
+        <source>Ondrix cannot keep its settings in %1: the folder cannot be written. The dates and colours you set now will be lost when Ondrix closes.</source>
+        <translation>Ondrix kann seine Einstellungen nicht in %1 speichern: In den Ordner kann nicht geschrieben werden. Die Daten und Farben, die Sie jetzt einstellen, gehen verloren, wenn Ondrix beendet wird.</translation>
     </message>
 </context>
 </TS>

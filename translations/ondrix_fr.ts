@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ChartReadings</name>
+    <message>
+        <source>Ondrix chart, %1</source>
+        <translation>Graphique Ondrix, %1</translation>
+    </message>
+    <message>
+        <source>Ondrix chart, %1, %2</source>
+        <translation>Graphique Ondrix, %1, %2</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>du %1 au %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3 %4</source>
+        <translation>du %1 %2 au %3 %4</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart, %1</source>
+        <translation>Graphique de biorythmes, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>moyenne %1</translation>
+    </message>
+    <message>
+        <source>crucial day: %1</source>
+        <translation>jour critique : %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>next crucial day: %1</source>
+        <translation>prochain jour critique : %1</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>Only part of it could be written; the disk may be full.</source>
@@ -9,10 +72,18 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartView</name>
+    <name>ondrix::AboutPage</name>
     <message>
-        <source>Biorhythm chart</source>
-        <translation>Graphique des biorythmes</translation>
+        <source>The name Ondrix in flaming letters over green, with the three cycles: physical 23 days, emotional 28, intellectual 33</source>
+        <translation>Le nom Ondrix en lettres de feu sur fond vert, avec les trois cycles : physique 23 jours, émotionnel 28, intellectuel 33</translation>
+    </message>
+    <message>
+        <source>About Ondrix</source>
+        <translation>À propos d’Ondrix</translation>
+    </message>
+    <message>
+        <source>The text about the program</source>
+        <translation>Le texte sur le programme</translation>
     </message>
 </context>
 <context>
@@ -67,7 +138,10 @@
     </message>
     <message numerus="yes">
         <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
-        <translation><numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart de la %n personne qui a pu être lue.</numerusform><numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart des %n personnes qui ont pu être lues.</numerusform></translation>
+        <translation>
+            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart de la %n personne qui a pu être lue.</numerusform>
+            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart des %n personnes qui ont pu être lues.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The picture could not be made.</source>
@@ -136,6 +210,334 @@ Voulez-vous le remplacer ?</translation>
         <translation>Les jours critiques n’ont pas pu être enregistrés sous %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Crucial days saved as %1.</source>
+        <translation>Jours critiques enregistrés sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartView</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Graphique des biorythmes</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ColorEditor</name>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Ruler</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Cycle émotionnel</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <translation>Cycle physique</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Cycle intellectuel</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <translation>%1, rouge</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <translation>%1, vert</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <translation>%1, bleu</translation>
+    </message>
+    <message>
+        <source>Graph Colors</source>
+        <translation>Couleurs du graphique</translation>
+    </message>
+    <message>
+        <source>Choose the colour to change</source>
+        <translation>Choisissez la couleur à modifier</translation>
+    </message>
+    <message>
+        <source>The colour the sliders change</source>
+        <translation>La couleur que modifient les curseurs</translation>
+    </message>
+    <message>
+        <source>Colour preview</source>
+        <translation>Aperçu de la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CompareDialog</name>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
+        <translation>100 % quand un cycle est en phase, 0 % quand il est décalé d’une demi-période.</translation>
+    </message>
+    <message>
+        <source>Show on Chart</source>
+        <translation>Afficher sur le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DateEntry</name>
+    <message>
+        <source>Birth month</source>
+        <translation>Mois de naissance</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Jour de naissance</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Année de naissance</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Mois courant</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Jour courant</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Année courante</translation>
+    </message>
+    <message>
+        <source>%1 is not a month from 1 to 12; the field keeps %2.</source>
+        <translation>%1 n’est pas un mois de 1 à 12 ; le champ garde %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a day from 1 to 31; the field keeps %2.</source>
+        <translation>%1 n’est pas un jour de 1 à 31 ; le champ garde %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a year from 1 to 3000; the field keeps %2.</source>
+        <translation>%1 n’est pas une année de 1 à 3000 ; le champ garde %2.</translation>
+    </message>
+    <message>
+        <source>Birthdate</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>month, day, year</source>
+        <translation>mois, jour, année</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Date courante</translation>
+    </message>
+    <message>
+        <source>The heading of the date the chart is drawn for</source>
+        <translation>Le titre de la date pour laquelle le graphique est tracé</translation>
+    </message>
+    <message>
+        <source>Apply System Date</source>
+        <translation>Appliquer la date du système</translation>
+    </message>
+    <message>
+        <source>Makes today the current date</source>
+        <translation>Fait d’aujourd’hui la date courante</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Shown only: the spin button beside it changes it</source>
+        <translation>Affichage seul : le bouton fléché à côté le modifie</translation>
+    </message>
+    <message>
+        <source>Changes the field beside it: Up raises it, Down lowers it</source>
+        <translation>Modifie le champ à côté : Haut l’augmente, Bas le diminue</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>Crucial</source>
+        <translation>Critique</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::DaysWindow</name>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>A&amp;fficher :</translation>
+    </message>
+    <message>
+        <source>&amp;Crucial days only</source>
+        <translation>Jours &amp;critiques seulement</translation>
+    </message>
+    <message>
+        <source>&amp;More cycles</source>
+        <translation>&amp;Autres cycles</translation>
+    </message>
+    <message>
+        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
+        <translation>Intuitif (38 jours), esthétique (43) et spirituel (53)</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save Days As</source>
+        <translation>Enregistrer les jours sous</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The days could not be saved as %1.
+
+%2</source>
+        <translation>Les jours n’ont pas pu être enregistrés sous %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::GraphPage</name>
+    <message>
+        <source>Shows or hides it on the chart</source>
+        <translation>L’affiche ou le masque sur le graphique</translation>
+    </message>
+    <message>
+        <source>Day back</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>Day forth</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>Month back</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Month forth</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Year back</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Year forth</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Date courante</translation>
+    </message>
+    <message>
+        <source>Draws the chart for the current date of the Settings page</source>
+        <translation>Trace le graphique pour la date courante de la page Settings</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
     </message>
 </context>
 <context>
@@ -237,199 +639,38 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
-    <name>ondrix::CompareDialog</name>
+    <name>ondrix::frmMain</name>
     <message>
-        <source>%1: %2 %</source>
-        <translation>%1 : %2 %</translation>
+        <source>Settings</source>
+        <translation>Réglages</translation>
     </message>
     <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
+        <source>The birth date, the current date and the colours of the chart</source>
+        <translation>La date de naissance, la date courante et les couleurs du graphique</translation>
     </message>
     <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
+        <source>Graph</source>
+        <translation>Graphique</translation>
     </message>
     <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
+        <source>The chart with its legend, switches and date steps</source>
+        <translation>Le graphique avec sa légende, ses interrupteurs et ses pas de date</translation>
     </message>
     <message>
-        <source>Mean</source>
-        <translation>Moyenne</translation>
+        <source>About Ondrix</source>
+        <translation>À propos d’Ondrix</translation>
     </message>
     <message>
-        <source>Compare</source>
-        <translation>Comparer</translation>
+        <source>The program&apos;s picture and text</source>
+        <translation>L’image et le texte du programme</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
+        <source>Settings cannot be kept</source>
+        <translation>Les réglages ne peuvent pas être conservés</translation>
     </message>
     <message>
-        <source>100 % when a cycle runs in step, 0 % when it runs half a period apart.</source>
-        <translation>100 % quand un cycle est en phase, 0 % quand il est décalé d’une demi-période.</translation>
-    </message>
-    <message>
-        <source>Show on Chart</source>
-        <translation>Afficher sur le graphique</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::DaysWindow</name>
-    <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n days</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
-    </message>
-    <message>
-        <source>&amp;Show:</source>
-        <translation>A&amp;fficher :</translation>
-    </message>
-    <message>
-        <source>&amp;Crucial days only</source>
-        <translation>Jours &amp;critiques seulement</translation>
-    </message>
-    <message>
-        <source>&amp;More cycles</source>
-        <translation>&amp;Autres cycles</translation>
-    </message>
-    <message>
-        <source>Intuitive (38 days), aesthetic (43) and spiritual (53)</source>
-        <translation>Intuitif (38 jours), esthétique (43) et spirituel (53)</translation>
-    </message>
-    <message>
-        <source>Cop&amp;y</source>
-        <translation>Co&amp;pier</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>Save Days As</source>
-        <translation>Enregistrer les jours sous</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The days could not be saved as %1.
-
-%2</source>
-        <translation>Les jours n’ont pas pu être enregistrés sous %1.
-
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::DaysModel</name>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitif</translation>
-    </message>
-    <message>
-        <source>Aesthetic</source>
-        <translation>Esthétique</translation>
-    </message>
-    <message>
-        <source>Spiritual</source>
-        <translation>Spirituel</translation>
-    </message>
-    <message>
-        <source>Crucial</source>
-        <translation>Critique</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::ChartReadings</name>
-    <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
-        <source>%1 to %2 %3</source>
-        <translation>du %1 au %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 %2 to %3 %4</source>
-        <translation>du %1 %2 au %3 %4</translation>
-    </message>
-    <message>
-        <source>Biorhythm chart, %1</source>
-        <translation>Graphique de biorythmes, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>rising</source>
-        <translation>en hausse</translation>
-    </message>
-    <message>
-        <source>falling</source>
-        <translation>en baisse</translation>
-    </message>
-    <message>
-        <source>average %1</source>
-        <translation>moyenne %1</translation>
-    </message>
-    <message>
-        <source>crucial day: %1</source>
-        <translation>jour critique : %1</translation>
-    </message>
-    <message>
-        <source>%1 on %2</source>
-        <translation>%1 le %2</translation>
-    </message>
-    <message>
-        <source>next crucial day: %1</source>
-        <translation>prochain jour critique : %1</translation>
-    </message>
-    <message>
-        <source>Ondrix chart, %1</source>
-        <translation>Graphique Ondrix, %1</translation>
-    </message>
-    <message>
-        <source>Ondrix chart, %1, %2</source>
-        <translation>Graphique Ondrix, %1, %2</translation>
+        <source>Ondrix cannot keep its settings in %1: the folder cannot be written. The dates and colours you set now will be lost when Ondrix closes.</source>
+        <translation>Ondrix ne peut pas conserver ses réglages dans %1 : le dossier n’est pas accessible en écriture. Les dates et les couleurs que vous réglez maintenant seront perdues à la fermeture d’Ondrix.</translation>
     </message>
 </context>
 </TS>
