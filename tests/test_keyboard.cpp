@@ -319,6 +319,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), h.control("optColor", 6));  // round from the first
     }
 
+    // Home and End: a spin button's lowest and highest accepted value (never the year 0 it can
+    // reach), a slider's ends.
+    void homeAndEndGoToTheEnds()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), kToday));
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(0);
+        auto *year = h.control<SpinButton>("vscBirthdate", 3);
+        QTest::keyClick(year, Qt::Key_Home);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 3)), QStringLiteral("1"));
+        QTest::keyClick(year, Qt::Key_End);
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 3)), QStringLiteral("3000"));
+        QCOMPARE(h.state().BirthParts[3], 3000);
+        auto *month = h.control<SpinButton>("vscDate", 1);
+        QTest::keyClick(month, Qt::Key_Home);
+        QCOMPARE(h.state().DateParts[1], 1);
+        auto *green = h.control<ColorSlider>("hsbColor", 2);
+        QTest::keyClick(green, Qt::Key_End);
+        QCOMPARE(green->value(), 255);
+        QTest::keyClick(green, Qt::Key_Home);
+        QCOMPARE(green->value(), 0);
+    }
+
     void pagesSwitchFromAnywhere_data()
     {
         QTest::addColumn<int>("key");

@@ -144,6 +144,12 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
         StepByArrowKey(this, event, true);
         return;
     }
+    // Home and End: the lowest and the highest value the field accepts, as in any spin box.
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        SetValue(event->key() == Qt::Key_Home ? lowest_ : highest_);
+        event->accept();
+        return;
+    }
     QScrollBar::keyPressEvent(event);
 }
 
