@@ -129,6 +129,7 @@ private slots:
         h.chartMenu().SaveChartAs();
         QCOMPARE(afterTypeChange, QStringLiteral("my chart.svg"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/my chart.svg")));
+        QVERIFY(h.chartView()->accessibleDescription().startsWith(QStringLiteral("Saved as %1/my chart.svg. ").arg(folder)));
 
         // "chart.v2" beside: the chart goes to chart.v2.png, unasked, and chart.v2 is left alone.
         { std::ofstream(h.folder.path() / "chart.v2") << "the user's notes"; }

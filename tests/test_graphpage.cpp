@@ -360,11 +360,14 @@ private slots:
         QVERIFY(calendar.starts_with("BEGIN:VCALENDAR\r\n"));
         QVERIFY(calendar.find("DTSTART;VALUE=DATE:202612") != std::string::npos);  // from the chart's date
         QVERIFY(calendar.find("DTSTART;VALUE=DATE:202703") == std::string::npos);  // two months only
+        // Where it went is said on the chart, whose description a screen reader reads.
+        QVERIFY(h.chartView()->accessibleDescription().startsWith(QStringLiteral("Crucial days saved as %1. ").arg(targetName)));
 
         answer(3, QString::fromStdString((h.folder.path() / "gone" / "x.ics").string()), false);
         menu.ExportCrucialDays();
         QCOMPARE(offeredMonths, 2);
         QCOMPARE(answers.value(2), QStringLiteral("warning"));
+        QVERIFY(!h.chartView()->accessibleDescription().contains(QLatin1String("x.ics")));
     }
 
     // SVG and PDF keep the chart as lines and text, drawn by the same code as the screen: read

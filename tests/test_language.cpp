@@ -3,6 +3,8 @@
 // several languages by CTest; an unknown one falls back to English.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "ui/chartdrawing.h"
 #include "ui/datenames.h"
+#include "nextdialog.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -83,6 +86,23 @@ private slots:
         const QString title = QStringLiteral("Ondrix %1, %2 12 2026").arg(weekday, month);
         QVERIFY2(text.contains(QStringLiteral("<title>%1</title>").arg(title.toHtmlEscaped())), qPrintable(title));
         QVERIFY(ChartJobName(h.state(), DateNamesOf(QLocale())).contains(month + QStringLiteral(" 12 2026")));
+    }
+
+    // The months question names the chart's date as the caption under the chart does.
+    void theMonthsQuestionNamesTheDateInTheUsersLanguage()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        QString question;
+        OnNextDialog([&](QWidget *dialog) {
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                question += label->text();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        h.chartMenu().ExportCrucialDays();
+        const QString date = QString::fromStdString(LongDateText(kToday, DateNamesOf(QLocale())));
+        QVERIFY2(question.contains(date), qPrintable(question + QStringLiteral(" / ") + date));
+        QVERIFY2(date.startsWith(QLocale().dayName(6, QLocale::LongFormat)), qPrintable(date));
     }
 
     // What a screen reader hears is in the user's language, while the window's texts are not.
