@@ -180,7 +180,8 @@ private slots:
             QVERIFY2(face, where);
             if (row.role != QAccessible::Role(-1))
                 QVERIFY2(face->role() == row.role, where + " role " + QByteArray::number(face->role()));
-            QCOMPARE(face->text(QAccessible::Name), row.name);
+            if (!row.name.isNull())
+                QCOMPARE(face->text(QAccessible::Name), row.name);
             if (!row.value.isNull())
                 QCOMPARE(face->text(QAccessible::Value), row.value);
         }

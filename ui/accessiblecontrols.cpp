@@ -8,6 +8,8 @@
 #include "ui/aboutpage.h"
 #include "ui/controls.h"
 #include "ui/frmmain.h"
+#include "ui/graphpage.h"
+#include "ui/settingspage.h"
 
 namespace ondrix {
 
@@ -179,6 +181,10 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
         return new AccessibleDateField(static_cast<DateField *>(object));
     if (is(ControlGroup::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    // A page, and the preview whose colour surrounds the sliders: panes, not frames' borders.
+    if (is(SettingsPage::staticMetaObject) || is(GraphPage::staticMetaObject) || is(AboutPage::staticMetaObject) ||
+        is(ColorBox::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (is(PictureBox::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (is(frmMain::staticMetaObject))

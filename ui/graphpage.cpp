@@ -61,7 +61,7 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     picGraph = new ChartView(layout::picGraph.toPixels(), MakeFont(kChartFont), this);
     surface_ = &picGraph->Surface();
 
-    Picture1 = Named(Place(new QWidget(this), layout::Picture1), "Picture1");
+    Picture1 = Named(Place(new ControlGroup(this), layout::Picture1), "Picture1");
     SetBackColor(Picture1, kLegendPanel);
     for (int row = 4; row <= 7; ++row) {
         QLabel *label = new BoxLabel(row == 7 ? QStringLiteral("Label5") : QStringLiteral("Label4"), Picture1);
