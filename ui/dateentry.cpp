@@ -208,7 +208,7 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
         // Told where a screen reader looks: on the field and on the spin button that has the focus.
         constexpr int kShownCharacters = 12;
         const QString shown = text.size() > kShownCharacters ? text.left(kShownCharacters) + QChar(0x2026) : text;
-        const QString reason = tr(kRefusedReasons[index]).arg(shown.isEmpty() ? tr("Nothing") : shown).arg(restore);
+        const QString reason = tr(kRefusedReasons[index]).arg(shown.isEmpty() ? tr("Nothing") : shown, QString::number(restore));
         SetDescription(field, reason);
         SetDescription(spin, reason);
         return;
