@@ -37,7 +37,7 @@ void FocusRing::Install()
     (void)installed;
 }
 
-FocusRing::FocusRing(QWidget *window) : QWidget(window)
+FocusRing::FocusRing(QWidget *window) : QFocusFrame(window)
 {
     setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,7 +124,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QFocusFrame::eventFilter(watched, event);
 }
 
 void FocusRing::paintEvent(QPaintEvent *)

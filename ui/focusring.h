@@ -4,12 +4,15 @@
 // the ring shows from the first moment a control has the focus until the moment it leaves.
 #pragma once
 
+#include <QFocusFrame>
 #include <QPointer>
-#include <QWidget>
 
 namespace ondrix {
 
-class FocusRing : public QWidget {
+// A focus frame to the toolkit too, so that assistive tools pass it by as they pass the toolkit's
+// own; it places itself, rather than around a widget as QFocusFrame does, to mark a tab bar's
+// chosen tab and to stay inside the window.
+class FocusRing : public QFocusFrame {
     Q_OBJECT
 public:
     static constexpr int kToneWidth = 2;
