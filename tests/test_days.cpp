@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QTableView>
 #include <QToolTip>
@@ -19,6 +20,7 @@
 #include "ui/datenames.h"
 #include "ui/daysmodel.h"
 #include "ui/dayswindow.h"
+#include "nextdialog.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -101,6 +103,26 @@ private slots:
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(h.w().isVisible());
         QTRY_VERIFY(h.w().findChildren<DaysWindow *>().isEmpty());
+    }
+
+    // Save As… writes the CSV, and says where on the table, which has the focus.
+    void savedDaysSayWhereTheyWent()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        DaysWindow *days = OpenDays(h);
+        const QString file = QString::fromStdString((h.folder.path() / "days.csv").string());
+        OnNextDialog([&](QWidget *widget) {
+            auto *dialog = static_cast<QFileDialog *>(widget);
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        days->SaveAs();
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readLine().startsWith("Date,Physical,"));
+        QCOMPARE(days->findChild<QTableView *>(QStringLiteral("table"))->accessibleDescription(),
+                 QStringLiteral("Saved as %1.").arg(file));
     }
 
     void copyPutsTheSelectedRowsOnTheClipboard()
