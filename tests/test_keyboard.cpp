@@ -399,6 +399,12 @@ private slots:
             colors = {{userColor, userColor, userColor, userColor, userColor, userColor}};
         WindowHarness h(Record(Day(1979, 10, 24), kToday, colors));
         QApplication::setActiveWindow(&h.w());
+        // From start-up, on the chosen tab.
+        QCOMPARE(QApplication::focusWidget(), h.tabs()->tabBar());
+        QTRY_VERIFY(h.w().findChild<FocusRing *>() && h.w().findChild<FocusRing *>()->isVisible());
+        const QRect tab = h.tabs()->tabBar()->tabRect(h.tabs()->currentIndex());
+        QVERIFY(h.w().findChild<FocusRing *>()->geometry().contains(
+            QRect(h.tabs()->tabBar()->mapTo(&h.w(), tab.topLeft()), tab.size())));
         const struct {
             int page;
             QWidget *control;
