@@ -151,16 +151,16 @@ private slots:
             QString name, value;
         } rows[] = {
             {&h.w(), QAccessible::Window, "Ondrix", {}},
-            {h.control("Frame", 1), QAccessible::Role(-1), "Settings", {}},
-            {h.control("Frame", 2), QAccessible::Role(-1), "Graph", {}},
-            {h.control("Frame", 3), QAccessible::Role(-1), "About Ondrix", {}},
+            {h.control("Frame", 1), QAccessible::Pane, "Settings", {}},
+            {h.control("Frame", 2), QAccessible::Pane, "Graph", {}},
+            {h.control("Frame", 3), QAccessible::Pane, "About Ondrix", {}},
             {h.control("colorSlots"), QAccessible::Grouping, "Graph Colors", {}},
             {h.control("optColor", 1), QAccessible::RadioButton, "Background", {}},
             {h.control("optColor", 4), QAccessible::RadioButton, "Emotional Cycle", {}},
             {h.control("hsbColor", 1), QAccessible::Slider, "Background red", "0"},
             {h.control("hsbColor", 2), QAccessible::Slider, "Background green", "0"},
             {h.control("hsbColor", 3), QAccessible::Slider, "Background blue", "0"},
-            {h.control("picColor"), QAccessible::Role(-1), "Colour preview", {}},
+            {h.control("picColor"), QAccessible::Pane, "Colour preview", {}},
             {h.control("vscBirthdate", 1), QAccessible::SpinBox, "Birth month", "February"},
             {h.control("vscBirthdate", 2), QAccessible::SpinBox, "Birth day", "24"},
             {h.control("vscDate", 3), QAccessible::SpinBox, "Current year", "2026"},
@@ -171,16 +171,17 @@ private slots:
              QStringLiteral("You have lived %1 days").arg(int(kToday - Day(1979, 2, 24))), {}},
             {h.control("cmdReset"), QAccessible::Button, "Current Date", {}},
             {h.control("cmdDayBack"), QAccessible::Button, "Day back", {}},
-            {h.control("Picture1"), QAccessible::Role(-1), "Legend", {}},
-            {h.control("Text1"), QAccessible::Role(-1), "About Ondrix", {}},
+            {h.control("Picture1"), QAccessible::Grouping, "Legend", {}},
+            {h.control("Text1"), QAccessible::EditableText, "About Ondrix", {}},
+            {h.control("Picture2"), QAccessible::Graphic, {}, {}},
         };
         for (const auto &row : rows) {
             QAccessibleInterface *face = Face(row.control);
             const QByteArray where = row.control->objectName().toLatin1();
             QVERIFY2(face, where);
-            if (row.role != QAccessible::Role(-1))
-                QVERIFY2(face->role() == row.role, where + " role " + QByteArray::number(face->role()));
+            QVERIFY2(face->role() == row.role, where + " role " + QByteArray::number(face->role()));
             if (!row.name.isNull())
+                if (!row.name.isNull())  // the picture's name is checked below
                 QCOMPARE(face->text(QAccessible::Name), row.name);
             if (!row.value.isNull())
                 QCOMPARE(face->text(QAccessible::Value), row.value);
