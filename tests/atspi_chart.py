@@ -144,6 +144,9 @@ print("field:", field.getRoleName(), "focusable" if states.contains(pyatspi.STAT
       "read-only" if states.contains(pyatspi.STATE_READ_ONLY) else "")
 if states.contains(pyatspi.STATE_EDITABLE) or states.contains(pyatspi.STATE_FOCUSABLE):
     sys.exit("FAIL: the read-only field says it is editable or focusable")
+# A screen reader's "grab focus" is refused, not bounced on to the slider unheard.
+if field.queryComponent().grabFocus():
+    sys.exit("FAIL: the field took a grab of the focus it cannot keep")
 pump(1)
 focus_events.clear()
 extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
