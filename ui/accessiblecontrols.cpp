@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/aboutpage.h"
+#include "ui/chartview.h"
 #include "ui/controls.h"
 #include "ui/frmmain.h"
 #include "ui/graphpage.h"
@@ -179,6 +180,8 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
         return new AccessibleOptionButton(static_cast<OptionButton *>(object));
     if (is(DateField::staticMetaObject))
         return new AccessibleDateField(static_cast<DateField *>(object));
+    if (is(ChartView::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     if (is(ControlGroup::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     // A page, and the preview whose colour surrounds the sliders: panes, not frames' borders.

@@ -6,8 +6,9 @@ namespace ondrix {
 
 // Spin buttons read as spin buttons with their field's month, day or year and the values the
 // field accepts; colour sliders as sliders; the colour selectors as radio buttons; the read-only
-// date fields as read-only text that cannot take the focus; a control group as a group; the
-// pages and the colour preview as panes; the About picture as a picture; the window as a window.
+// date fields as read-only text that cannot take the focus; the chart as a chart, not a filler;
+// a control group as a group; the pages and the colour preview as panes; the About picture as a
+// picture; the window as a window.
 // Install once, before any window is made.
 void InstallAccessibleControls();
 

@@ -13,7 +13,6 @@
 
 #include "lifecycle/settingsfolder.h"
 #include "lifecycle/userfolders.h"
-#include "ui/accessiblechart.h"
 #include "ui/accessiblecontrols.h"
 #include "ui/focusring.h"
 #include "ui/windowreturn.h"
@@ -62,7 +61,6 @@ void SetUpApplication(QApplication &app)
     // Wayland compositors know a window's icon and name only by its desktop entry's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
     InstallAccessibleControls();
-    InstallAccessibleChart();
     InstallTranslations(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     FocusRing::Install();
