@@ -53,11 +53,8 @@ void ChartView::SetReadings(std::function<QString(int)> reading, QColor marker)
 void ChartView::SetDescription(const QString &description)
 {
     shown_ = description;
-    // The toolkit tells assistive tools of the change, so that a screen reader on the chart
-    // reads the new day; an unchanged text is not told again.
-    const QString told = status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description;
-    if (accessibleDescription() != told)
-        setAccessibleDescription(told);
+    // Told to assistive tools, so that a screen reader on the chart reads the new day.
+    TellDescription(this, status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description);
 }
 
 void ChartView::TellStatus(const QString &status)

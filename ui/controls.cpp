@@ -31,6 +31,12 @@ void SetTextColor(QWidget *widget, QColor color)
     widget->setPalette(palette);
 }
 
+void TellDescription(QWidget *control, const QString &description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
 DateField::DateField(QWidget *parent) : QLineEdit(QStringLiteral(" "), parent)
 {
     setReadOnly(true);

@@ -17,6 +17,10 @@ void SetBackColor(QWidget *widget, ColorRef color);
 void SetBackColor(QWidget *widget, QColor color);
 void SetTextColor(QWidget *widget, QColor color);
 
+// What assistive tools read after a control's name. The toolkit tells them of every change, so an
+// unchanged text is not set again.
+void TellDescription(QWidget *control, const QString &description);
+
 // A read-only date field. Writing its text from code runs its change handling at once,
 // nested, also when the text stays the same; so does any other change of its text, so that
 // every text is validated.

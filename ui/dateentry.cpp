@@ -209,12 +209,12 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
         constexpr int kShownCharacters = 12;
         const QString shown = text.size() > kShownCharacters ? text.left(kShownCharacters) + QChar(0x2026) : text;
         const QString reason = tr(kRefusedReasons[index]).arg(shown.isEmpty() ? tr("Nothing") : shown, QString::number(restore));
-        SetDescription(field, reason);
-        SetDescription(spin, reason);
+        TellDescription(field, reason);
+        TellDescription(spin, reason);
         return;
     }
-    SetDescription(field, FieldDescription());
-    SetDescription(spin, SpinDescription());
+    TellDescription(field, FieldDescription());
+    TellDescription(spin, SpinDescription());
     const int value = text.toInt();
     spin->SetValue(value);
     (*group.accepted)[index] = static_cast<std::int16_t>(value);
@@ -248,19 +248,12 @@ void DateEntry::cmdSystemDate_Click()
 {
     FillDateFields(DateGroup::Current, CalendarDateOf(Today()));
     // Heard where the focus is: the date now shown, with its legend.
-    SetDescription(cmdSystemDate, ChartReadings::Reading(state_, 0, DateNamesOf(QLocale())));
+    TellDescription(cmdSystemDate, ChartReadings::Reading(state_, 0, DateNamesOf(QLocale())));
 }
 
 QString DateEntry::FieldDescription() { return tr("Shown only: the spin button beside it changes it"); }
 
 QString DateEntry::SpinDescription() { return tr("Changes the field beside it: Up raises it, Down lowers it"); }
-
-void DateEntry::SetDescription(QWidget *control, const QString &description)
-{
-    // Each change is told to assistive tools; an unchanged text is not told again.
-    if (control->accessibleDescription() != description)
-        control->setAccessibleDescription(description);
-}
 
 void DateEntry::txtBirthdate_GotFocus(int)
 {

@@ -63,7 +63,6 @@ private:
 
     static QString FieldDescription();
     static QString SpinDescription();
-    static void SetDescription(QWidget *control, const QString &description);
 
     void SpinChange(DateFieldGroup &group, int index);
     void FieldChange(DateFieldGroup &group, int index);

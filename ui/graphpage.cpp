@@ -171,53 +171,28 @@ void GraphPage::chkPhysical_Click() { DrawGraph(); }
 void GraphPage::chkIntellectual_Click() { DrawGraph(); }
 void GraphPage::chkRulers_Click() { DrawGraph(); }
 
-void GraphPage::Step(DateUnit unit, int count)
+void GraphPage::Step(DateUnit unit, int count, QWidget *pressed)
 {
     // A step that would leave the calendar's range is ignored; the chart is drawn unchanged.
     if (const auto moved = AddToDate(state_.CurrentDate, unit, count))
         state_.CurrentDate = *moved;
     DrawGraph();
+    TellDate(pressed);
 }
 
 void GraphPage::TellDate(QWidget *button)
 {
     // Qt 6.4 has no announcement: the pressed button, which holds the focus, carries the new
     // date and legend in its description, and the change is told to assistive tools.
-    const QString told = ChartReadings::Reading(state_, 0, names_);
-    if (button->accessibleDescription() != told)
-        button->setAccessibleDescription(told);
+    TellDescription(button, ChartReadings::Reading(state_, 0, names_));
 }
 
-void GraphPage::cmdDayBack_Click()
-{
-    Step(DateUnit::Day, -1);
-    TellDate(cmdDayBack);
-}
-void GraphPage::cmdDayForth_Click()
-{
-    Step(DateUnit::Day, 1);
-    TellDate(cmdDayForth);
-}
-void GraphPage::cmdMonthBack_Click()
-{
-    Step(DateUnit::Month, -1);
-    TellDate(cmdMonthBack);
-}
-void GraphPage::cmdMonthForth_Click()
-{
-    Step(DateUnit::Month, 1);
-    TellDate(cmdMonthForth);
-}
-void GraphPage::cmdYearBack_Click()
-{
-    Step(DateUnit::Year, -1);
-    TellDate(cmdYearBack);
-}
-void GraphPage::cmdYearForth_Click()
-{
-    Step(DateUnit::Year, 1);
-    TellDate(cmdYearForth);
-}
+void GraphPage::cmdDayBack_Click() { Step(DateUnit::Day, -1, cmdDayBack); }
+void GraphPage::cmdDayForth_Click() { Step(DateUnit::Day, 1, cmdDayForth); }
+void GraphPage::cmdMonthBack_Click() { Step(DateUnit::Month, -1, cmdMonthBack); }
+void GraphPage::cmdMonthForth_Click() { Step(DateUnit::Month, 1, cmdMonthForth); }
+void GraphPage::cmdYearBack_Click() { Step(DateUnit::Year, -1, cmdYearBack); }
+void GraphPage::cmdYearForth_Click() { Step(DateUnit::Year, 1, cmdYearForth); }
 
 void GraphPage::cmdReset_Click()
 {

@@ -57,7 +57,8 @@ private:
     void cmdYearForth_Click();
     void cmdReset_Click();
 
-    void Step(DateUnit unit, int count);
+    // Steps the date, draws the chart and tells the new date on the button pressed.
+    void Step(DateUnit unit, int count, QWidget *pressed);
     void TellDate(QWidget *button);
 
     ChartView *picGraph;
