@@ -27,10 +27,10 @@ public:
 
 }  // namespace
 
-void FocusRing::Install()
+void FocusRing::Install(QStyle *style)
 {
-    static const bool installed = [] {
-        QApplication::setStyle(new NoFocusRectStyle(QApplication::style()->name()));
+    static const bool installed = [style] {
+        QApplication::setStyle(new NoFocusRectStyle(style));
         QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) { FocusChanged(now); });
         return true;
     }();

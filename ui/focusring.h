@@ -19,8 +19,9 @@ public:
     static inline const QColor kLight{255, 255, 255};
     static inline const QColor kDark{0, 0, 0};
 
-    // Follows the focus from now on, in every window; once, before any window is made.
-    static void Install();
+    // Makes style, without its own focus marks, the application's (which owns it), and follows the
+    // focus from now on, in every window; once, before any window is made.
+    static void Install(QStyle *style);
 
     // Where the ring is drawn about a control: the tab bar marks its current tab.
     static QRect MarkedArea(const QWidget *control);

@@ -62,8 +62,7 @@ void SetUpApplication(QApplication &app)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ondrix"));
     InstallAccessibleControls();
     InstallTranslations(app);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    FocusRing::Install();
+    FocusRing::Install(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallWindowReturn();
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the
