@@ -10,16 +10,11 @@
 #include <QToolTip>
 #include <QtTest>
 
-// The platform's accessibility switch, as Qt's own accessibility tests turn it on: without an
-// assistive tool listening, the toolkit drops every event before any handler sees it.
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 #include "ui/chart/painterplotsurface.h"
 #include "ui/datenames.h"
 #include "ui/daysmodel.h"
 #include "ui/dayswindow.h"
+#include "accessibilityevents.h"
 #include "nextdialog.h"
 #include "windowharness.h"
 
@@ -27,16 +22,6 @@ using namespace ondrix;
 using namespace ondrix::testing;
 
 namespace {
-
-// The description changes told to assistive tools, for the chart only.
-QStringList g_told;
-QObject *g_watched = nullptr;
-
-void RecordEvent(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::DescriptionChanged && event->object() == g_watched)
-        g_told << event->accessibleInterface()->text(QAccessible::Description);
-}
 
 DaysWindow *OpenDays(WindowHarness &h)
 {
@@ -179,24 +164,21 @@ private slots:
         QVERIFY2(summary.startsWith(QLatin1String("Saturday, Dec 12 2026: Physical ")), qPrintable(summary));
         QVERIFY2(summary.contains(QLatin1String("next crucial day: Physical on Dec ")), qPrintable(summary));
 
-        g_told.clear();
-        g_watched = chart;
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QAccessible::installUpdateHandler(RecordEvent);
+        const AccessibilityEvents listening;
+        QVERIFY(listening.Active());
+        const auto told = [&] { return listening.DescriptionsTold(chart); };
         chart->setFocus(Qt::TabFocusReason);
         QTest::keyClick(chart, Qt::Key_Right);
         QCOMPARE(chart->CursorOffset(), 1);
-        QCOMPARE(g_told.size(), 1);
-        QVERIFY2(g_told.back().startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(g_told.back()));
-        QVERIFY(!g_told.back().contains(QLatin1String("next crucial")));
+        QCOMPARE(told().size(), 1);
+        QVERIFY2(told().back().startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(told().back()));
+        QVERIFY(!told().back().contains(QLatin1String("next crucial")));
         QTest::keyClick(chart, Qt::Key_Home);
-        QVERIFY(g_told.back().startsWith(QLatin1String("Thursday, Nov 26 2026")));
+        QVERIFY(told().back().startsWith(QLatin1String("Thursday, Nov 26 2026")));
         QTest::keyClick(chart, Qt::Key_Left);  // stays on the first day
         QCOMPARE(chart->CursorOffset(), -16);
         QTest::keyClick(chart, Qt::Key_End);
-        QVERIFY(g_told.back().startsWith(QLatin1String("Monday, Dec 28 2026")));
+        QVERIFY(told().back().startsWith(QLatin1String("Monday, Dec 28 2026")));
 
         // The marker, in the Axes colour (white), on the screen only: the picture that is saved
         // has the background (black) there, above the curves' reach.
@@ -216,14 +198,12 @@ private slots:
         QCOMPARE(chart->grab().toImage().pixelColor(x, 6), QColor(Qt::black));
 
         // A step by the buttons tells the new summary.
-        const int before = g_told.size();
+        const qsizetype before = told().size();
         QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
-        QVERIFY(g_told.size() > before);
-        QVERIFY(g_told.back().startsWith(QLatin1String("Sunday, Dec 13 2026")));
-        QVERIFY(g_told.back().contains(QLatin1String("next crucial day")));
+        QVERIFY(told().size() > before);
+        QVERIFY(told().back().startsWith(QLatin1String("Sunday, Dec 13 2026")));
+        QVERIFY(told().back().contains(QLatin1String("next crucial day")));
         QCOMPARE(chart->CursorOffset(), 0);
-        QAccessible::installUpdateHandler(nullptr);
-        platform->setActive(false);
     }
 
     void theSvgAndPdfSayWhatTheyAre()

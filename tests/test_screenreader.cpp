@@ -10,74 +10,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
-// The platform's accessibility switch, as Qt's own accessibility tests turn it on: without an
-// assistive tool listening, the toolkit drops every event before any handler sees it.
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
+#include "accessibilityevents.h"
 #include "windowharness.h"
 
 using namespace ondrix;
 using namespace ondrix::testing;
 
 namespace {
-
-struct Told {
-    QAccessible::Event type;
-    QObject *object;
-    QString description;
-};
-QList<Told> g_told;
-
-void Record(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::Focus && event->type() != QAccessible::DescriptionChanged)
-        return;
-    QAccessibleInterface *face = event->accessibleInterface();
-    g_told.append({event->type(), event->object(), face ? face->text(QAccessible::Description) : QString()});
-}
-
-// Turns the platform's accessibility on and records what it is told, for one test.
-class Listening {
-public:
-    Listening()
-    {
-        platform_ = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        if (platform_)
-            platform_->setActive(true);
-        g_told.clear();
-        QAccessible::installUpdateHandler(Record);
-    }
-    ~Listening()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        if (platform_)
-            platform_->setActive(false);
-    }
-    bool Active() const { return platform_ != nullptr; }
-
-private:
-    QPlatformAccessibility *platform_ = nullptr;
-};
-
-QList<QObject *> FocusTold()
-{
-    QList<QObject *> objects;
-    for (const Told &told : std::as_const(g_told))
-        if (told.type == QAccessible::Focus)
-            objects << told.object;
-    return objects;
-}
-
-QStringList DescriptionsTold(QObject *object)
-{
-    QStringList descriptions;
-    for (const Told &told : std::as_const(g_told))
-        if (told.type == QAccessible::DescriptionChanged && told.object == object)
-            descriptions << told.description;
-    return descriptions;
-}
 
 QAccessibleInterface *Face(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -118,11 +57,11 @@ private slots:
         auto *clicked = h.control<DateField>(field.toLatin1().constData(), index);
         auto *red = h.control<ColorSlider>("hsbColor", 1);
 
-        const Listening listening;
+        const AccessibilityEvents listening;
         QVERIFY(listening.Active());
         QTest::mouseClick(clicked, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), red);
-        QCOMPARE(FocusTold(), QList<QObject *>{red});
+        QCOMPARE(listening.FocusTold(), QList<QObject *>{red});
 
         const int redBefore = red->value();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -261,23 +200,23 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), kToday));
         QApplication::setActiveWindow(&h.w());
         h.tabs()->setCurrentIndex(1);
-        const Listening listening;
+        const AccessibilityEvents listening;
         auto *forth = h.control<QPushButton>("cmdDayForth");
         forth->setFocus(Qt::TabFocusReason);
         QTest::keyClick(forth, Qt::Key_Space);
-        QVERIFY2(DescriptionsTold(forth).value(0).startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")),
-                 qPrintable(DescriptionsTold(forth).join(QLatin1Char('|'))));
+        QVERIFY2(listening.DescriptionsTold(forth).value(0).startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")),
+                 qPrintable(listening.DescriptionsTold(forth).join(QLatin1Char('|'))));
         QVERIFY(forth->accessibleDescription().contains(QLatin1String("average")));
 
         auto *reset = h.control<QPushButton>("cmdReset");
         QTest::mouseClick(reset, Qt::LeftButton);
-        QVERIFY(DescriptionsTold(reset).value(0).startsWith(QLatin1String("Saturday, Dec 12 2026: ")));
+        QVERIFY(listening.DescriptionsTold(reset).value(0).startsWith(QLatin1String("Saturday, Dec 12 2026: ")));
 
         h.tabs()->setCurrentIndex(0);
         const ScopedToday later(kToday + 30);
         auto *apply = h.control<QPushButton>("cmdSystemDate");
         QTest::mouseClick(apply, Qt::LeftButton);
-        QVERIFY(DescriptionsTold(apply).value(0).startsWith(QLatin1String("Monday, Jan 11 2027: ")));
+        QVERIFY(listening.DescriptionsTold(apply).value(0).startsWith(QLatin1String("Monday, Jan 11 2027: ")));
     }
 
     void aRefusedValueSaysWhy_data()
@@ -297,13 +236,13 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), kToday));
         auto *spin = h.control<SpinButton>("vscDate", 3);
         auto *field = h.control<DateField>("txtDate", 3);
-        const Listening listening;
+        const AccessibilityEvents listening;
         Face(spin)->valueInterface()->setCurrentValue(asked);
         QCOMPARE(field->text(), QStringLiteral("2026"));
         QCOMPARE(spin->Value(), 2026);
         QCOMPARE(h.state().DateParts[3], 2026);
         QCOMPARE(field->accessibleDescription(), reason);
-        QCOMPARE(DescriptionsTold(spin).value(0), reason);
+        QCOMPARE(listening.DescriptionsTold(spin).value(0), reason);
 
         // A sound value takes the reason away again.
         Face(spin)->valueInterface()->setCurrentValue(2027);
