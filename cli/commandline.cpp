@@ -3,9 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstdio>
+#include <tuple>
 
+#include "cli/calendartext.h"
 #include "core/biorhythm.h"
 #include "core/compatibility.h"
 #include "core/daystable.h"
@@ -74,6 +78,18 @@ void WriteWhole(const QString &option, const QString &file, const QByteArray &by
         throw Failure{kFailedWrite, QStringLiteral("--%1: %2 could not be written: %3").arg(option, file, error)};
 }
 
+// "YYYY-MM" within the calendar: the year and month.
+std::pair<int, int> MonthArgument(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    const int year = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int month = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (year < 100 || month < 1 || month > 12)
+        throw Failure{kUsage, QStringLiteral("--month: \"%1\" is not a month from 0100-01 to 9999-12 written YYYY-MM").arg(text)};
+    return {year, month};
+}
+
 // One notification for each person whose day is crucial.
 std::vector<Notice> CrucialNotices(const std::vector<std::pair<std::string, DateSerial>> &whom, DateSerial date)
 {
@@ -125,11 +141,20 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     const QCommandLineOption compare(QStringLiteral("compare"),
                                      QStringLiteral("How well the rhythms fit those of NAME from the list, or of the birth date DATE."),
                                      QStringLiteral("NAME|DATE"));
+    const QCommandLineOption calendar(
+        QStringLiteral("calendar"),
+        QStringLiteral("Write the month of --date as a calendar with the crucial days marked to FILE, as PDF, SVG or PNG "
+                       "by its suffix; - prints it as text."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption month(QStringLiteral("month"), QStringLiteral("With --calendar: the month YYYY-MM instead of --date's."),
+                                   QStringLiteral("YYYY-MM"));
+    const QCommandLineOption year(QStringLiteral("year"), QStringLiteral("With --calendar: the twelve months of the year YYYY."),
+                                  QStringLiteral("YYYY"));
     const QCommandLineOption notify(QStringLiteral("notify"),
                                     QStringLiteral("On a crucial day, say so through the desktop's notifications "
                                                    "(for everyone in the list when no one is chosen)."));
     for (const QCommandLineOption &option : {birth, person, date, legend, table, moreCycles, crucialOnly, exportIcs, months, chart,
-                                             scale, compare, notify})
+                                             scale, calendar, month, year, compare, notify})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
 
@@ -140,20 +165,24 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     if (parser.isSet(version))
         parser.showVersion();
 
-    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, compare, notify};
+    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify};
     int given = 0;
     for (const QCommandLineOption &command : commands)
         given += parser.isSet(command) ? 1 : 0;
     if (given > 1)
-        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --compare and --notify go one at a time")};
+        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare and --notify go one at a time")};
     if (parser.isSet(birth) && parser.isSet(person))
         throw Failure{kUsage, QStringLiteral("--birth and --person: give one or the other")};
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty() && !(parser.isSet(table) && positional.size() == 1))
         throw Failure{kUsage, QStringLiteral("\"%1\": unexpected argument").arg(positional.join(QLatin1Char(' ')))};
-    for (const auto &[option, needs] : {std::pair{moreCycles, table}, {crucialOnly, table}, {months, exportIcs}, {scale, chart}})
+    for (const auto &[option, needs] : {std::pair{moreCycles, table}, {crucialOnly, table}, {months, exportIcs}, {scale, chart},
+                                          {month, calendar}, {year, calendar}})
         if (parser.isSet(option) && !parser.isSet(needs))
             throw Failure{kUsage, QStringLiteral("--%1 goes with --%2").arg(option.names().constFirst(), needs.names().constFirst())};
+
+    if (int(parser.isSet(date)) + int(parser.isSet(month)) + int(parser.isSet(year)) > 1)
+        throw Failure{kUsage, QStringLiteral("--date, --month and --year: give one of them")};
 
     // What the window would read, read only.
     const std::filesystem::path folder =
@@ -203,6 +232,34 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         if (bytes.isEmpty())
             throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made")};
         WriteWhole(QStringLiteral("chart"), file, bytes);
+        return 0;
+    }
+    if (parser.isSet(calendar)) {
+        const QString file = parser.value(calendar);
+        const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
+        const bool text = file == QLatin1String("-");
+        if (!text && (!file.contains(QLatin1Char('.')) || !QStringList{"png", "svg", "pdf"}.contains(suffix)))
+            throw Failure{kUsage, QStringLiteral("--calendar: \"%1\" must be - or end in .png, .svg or .pdf").arg(file)};
+        int shownYear = YearOf(state.CurrentDate), shownMonth = MonthOf(state.CurrentDate);
+        if (parser.isSet(month))
+            std::tie(shownYear, shownMonth) = MonthArgument(parser.value(month));
+        if (parser.isSet(year)) {
+            shownYear = NumberArgument(QStringLiteral("year"), parser.value(year), 100, 9999);
+            shownMonth = 0;
+        }
+        if (!text) {
+            const QByteArray bytes = helpers.writeCalendar ? helpers.writeCalendar(state, shownYear, shownMonth, suffix) : QByteArray();
+            if (bytes.isEmpty())
+                throw Failure{kFailedWrite, QStringLiteral("--calendar: the drawing could not be made")};
+            WriteWhole(QStringLiteral("calendar"), file, bytes);
+            return 0;
+        }
+        const QLocale locale = QLocale::system();
+        const int firstWeekday = static_cast<int>(locale.firstDayOfWeek());
+        QStringList months;
+        for (int m = shownMonth == 0 ? 1 : shownMonth; m <= (shownMonth == 0 ? 12 : shownMonth); ++m)
+            months << CalendarMonthText(*CalendarMonthOf(state.BirthDate, shownYear, m, firstWeekday), locale);
+        Print((months.join(QLatin1Char('\n')) + QLatin1Char('\n') + CalendarKeyText()).toStdString());
         return 0;
     }
     if (parser.isSet(compare)) {

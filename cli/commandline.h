@@ -21,10 +21,15 @@ struct Notice {
 // empty when it could not be made. Only the window's program draws: it has the fonts.
 using ChartWriter = std::function<QByteArray(const AppState &state, const QString &suffix, int pixelRatio)>;
 
+// The calendar of the state's person as a file's bytes, "png", "svg" or "pdf" by suffix: the month
+// (1..12) of the year, or the whole year when month is 0; empty when it could not be made.
+using CalendarWriter = std::function<QByteArray(const AppState &state, int year, int month, const QString &suffix)>;
+
 // What only the window's program does for the command line: it has the fonts and the session bus.
 struct CommandLineHelpers {
     ChartWriter writeChart;                                   // without it, --chart fails
     std::function<int(const std::vector<Notice> &)> notify;  // without it, notices are printed
+    CalendarWriter writeCalendar;                             // without it, --calendar writes text only
 };
 
 // Runs the command the application's arguments name and gives the exit status: 0 done, 1 a file

@@ -22,12 +22,12 @@ int CommandLine(int argc, char *argv[])
         drawing = drawing || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0;
     if (!drawing) {
         QCoreApplication app(argc, argv);
-        return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify});
+        return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ondrix::InstallFontSubstitutions();
-    return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify});
+    return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});
 }
 
 }  // namespace

@@ -26,10 +26,13 @@ int main(int argc, char *argv[])
 
     // No arguments: the window. A chart to draw needs the window's fonts and painting too, and a
     // notice the session bus, which the text commands do without.
+    // So does a calendar drawn to a file; a calendar as text (to "-") is a text command.
     bool window = argc == 1;
     for (int i = 1; i < argc; ++i)
         window = window || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0
-                 || std::strcmp(argv[i], "--notify") == 0;
+                 || std::strcmp(argv[i], "--notify") == 0
+                 || (std::strcmp(argv[i], "--calendar") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "-") != 0)
+                 || (std::strncmp(argv[i], "--calendar=", 11) == 0 && std::strcmp(argv[i] + 11, "-") != 0);
     // Plain C strings: not even the C++ library is loaded for this.
     char target[PATH_MAX + 16];
     std::snprintf(target, sizeof target, "%s/%s", self, window ? "ondrix-window" : "ondrix-cli");

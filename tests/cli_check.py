@@ -157,6 +157,61 @@ code, _, _ = run("--chart", os.path.join(work, "chart.pdf"), "--date", "2001-04-
 text = subprocess.run(["pdftotext", os.path.join(work, "chart.pdf"), "-"], capture_output=True).stdout.decode()
 check("Emotional : -90%" in text and "Average : -35%" in text, "pdf legend: " + text[:200])
 
+# The calendar as text: read back cell by cell, each day under its weekday and its letters worked
+# out by whole days (physical crucial at multiples of 23, emotional of 14, intellectual of 33).
+def read_months(out):
+    """{(year, month): {day: (column, letters)}} and the weekday heads, from `cal`-style text."""
+    months, heads, blocks = {}, [], out.rstrip("\n").split("\n\n")
+    for block in blocks[:-1]:
+        lines = block.split("\n")
+        name, year = lines[0].split()
+        cells = {}
+        for line in lines[2:]:
+            for column in range(7):
+                cell = line[column * 7:column * 7 + 6].strip()
+                if cell:
+                    day, _, letters = cell.partition(" ")
+                    cells[int(day)] = (column, letters)
+        months[(name, int(year))] = cells
+        heads.append(lines[1].split())
+    return months, heads, blocks[-1]
+
+
+def crucial_letters(n):
+    return ("P" if n % 23 == 0 else "") + ("E" if n % 14 == 0 else "") + ("I" if n % 33 == 0 else "")
+
+
+import calendar as pycalendar
+for locale, first, month_name, heads in (("C.UTF-8", 0, "March", ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]),
+                                         ("en_US.UTF-8", 6, "March", ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]),
+                                         ("de_DE.UTF-8", 0, "M\u00e4rz", ["Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."])):
+    done = subprocess.run([ondrix, "--calendar", "-", "--birth", "1979-10-24", "--month", "2024-03"], capture_output=True,
+                          env=dict(env, LC_ALL=locale), timeout=60)
+    months, read_heads, key = read_months(done.stdout.decode("utf-8"))
+    check(done.returncode == 0 and list(months) == [(month_name, 2024)] and read_heads == [heads], "--calendar text in %s: %r"
+          % (locale, done.stdout[:200]))
+    check(key == "Crucial days: P physical, E emotional, I intellectual", "--calendar key: %r" % key)
+    cells = months.get((month_name, 2024), {})
+    check(sorted(cells) == list(range(1, 32)), "--calendar: March's 31 days in %s" % locale)
+    for day, (column, letters) in cells.items():
+        check(column == (datetime.date(2024, 3, day).weekday() - first) % 7, "--calendar %s: 2024-03-%02d's column" % (locale, day))
+        check(letters == crucial_letters(days("1979-10-24", "2024-03-%02d" % day)), "--calendar: 2024-03-%02d's letters" % day)
+# A year, leap February and all, for the person from the list; its crucial days are those of --table.
+code, out, err = run("--calendar", "-", "--person", "Ann", "--year", "2024")
+months, heads, _ = read_months(out)
+check(code == 0 and len(months) == 12 and [len(cells) for cells in months.values()] ==
+      [pycalendar.monthrange(2024, m)[1] for m in range(1, 13)], "--calendar --year: %d months %s" % (len(months), err))
+marked = sorted((m, d) for m, cells in enumerate(months.values(), 1) for d, (_, letters) in cells.items() if letters)
+code, table, _ = run("--table", "366", "--crucial-only", "--person", "Ann", "--date", "2024-01-01")
+listed = sorted((int(line[5:7]), int(line[8:10])) for line in table.split("\r\n")[1:-1])
+check(marked == listed, "--calendar --year marks the days --table lists: %s" % marked[:5])
+# The calendar's first month; the month of --date.
+code, out, _ = run("--calendar", "-", "--birth", "0100-01-01", "--month", "0100-01")
+months, _, _ = read_months(out)
+check(code == 0 and months.get(("January", 100), {}).get(1) == (4, "PEI"), "--calendar January 100: %r" % out[:300])
+code, out, _ = run("--calendar=-", "--birth", "1979-10-24", "--date", "2001-04-30")
+check(code == 0 and out.startswith("                   April 2001\n"), "--calendar of --date: %r" % out[:40])
+
 # How two fit: 2 days apart (leap day between), worked out as 100 |2k - P| / P.
 code, out, _ = run("--compare", "2000-03-01", "--birth", "2000-02-28")
 check(out == "Physical: 83 %\nEmotional: 86 %\nIntellectual: 88 %\nMean: 85 %\n", "--compare date: " + out)
@@ -174,6 +229,10 @@ for arguments, named in (
         (["--export-ics", os.path.join(work, "bad.ics"), "--months", "61"], "--months"),
         (["--export-ics", os.path.join(work, "bad.ics"), "--months", "0"], "--months"),
         (["--chart", os.path.join(work, "bad.gif")], "--chart"), (["--chart", os.path.join(work, "bad.svg"), "--scale", "2"], "--scale"),
+        (["--calendar", os.path.join(work, "bad.gif")], "--calendar"), (["--calendar", "-", "--month", "2024-13"], "--month"),
+        (["--calendar", "-", "--month", "24-03"], "--month"), (["--calendar", "-", "--year", "99"], "--year"),
+        (["--calendar", "-", "--year", "2024", "--month", "2024-03"], "--year"), (["--year", "2024"], "--year"),
+        (["--calendar", "-", "--date", "2024-03-01", "--month", "2024-03"], "--month"),
         (["--compare", "Nobody"], "--compare"), (["--legend", "--table"], "one at a time"), (["--months", "3"], "--months"),
         (["stray"], "stray")):
     code, out, err = run(*arguments)
