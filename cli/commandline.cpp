@@ -207,7 +207,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
 
     if (parser.isSet(table)) {
         const int days = positional.isEmpty() ? 33 : NumberArgument(QStringLiteral("table"), positional.constFirst(), 1, 3660);
-        Print(DaysText(DaysTable(state.BirthDate, state.CurrentDate, days, parser.isSet(crucialOnly)), parser.isSet(moreCycles),
+        Print(DaysText(DaysTable(state.BirthDate, state.CurrentDate, days, parser.isSet(crucialOnly), parser.isSet(moreCycles)), parser.isSet(moreCycles),
                        DaysFormat::Csv));
         return 0;
     }

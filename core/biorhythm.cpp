@@ -62,10 +62,34 @@ long PercentValue(std::int32_t dayNumber, const BiorhythmCycle &cycle)
     return IsCrucialPercent(percent) ? 0 : std::lround(percent);
 }
 
+namespace {
+
+// The percentage, but exactly 0 where the curve is on the middle line: at the start of a period and
+// half way through an even one. There the sine of the angle (a multiple of CyclePi) is a few
+// ulps off zero, negative before birth, which would floor an average of zeros to -1.
+double TermOfAverage(std::int32_t dayNumber, const BiorhythmCycle &cycle)
+{
+    const std::int32_t position = dayNumber % cycle.Period;
+    return (2 * position) % cycle.Period == 0 ? 0.0 : CyclePercent(dayNumber, cycle);
+}
+
+}  // namespace
+
+std::vector<const BiorhythmCycle *> CrucialCycles(std::int32_t dayNumber, bool further)
+{
+    std::vector<const BiorhythmCycle *> crucial;
+    // The drawn three come first in the table's order.
+    const std::size_t count = further ? kTableCycles.size() : kCycles.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (IsCrucialDay(dayNumber, *kTableCycles[i]))
+            crucial.push_back(kTableCycles[i]);
+    return crucial;
+}
+
 long AverageValue(std::int32_t dayNumber)
 {
-    const double mean = ((CyclePercent(dayNumber, kPhysical) + CyclePercent(dayNumber, kEmotional)) +
-                         CyclePercent(dayNumber, kIntellectual)) /
+    const double mean = ((TermOfAverage(dayNumber, kPhysical) + TermOfAverage(dayNumber, kEmotional)) +
+                         TermOfAverage(dayNumber, kIntellectual)) /
                         3.0;
     return static_cast<long>(std::floor(mean));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dates.h"
 
@@ -40,6 +41,10 @@ inline constexpr const BiorhythmCycle &kEmotional = kCycles[0];
 inline constexpr const BiorhythmCycle &kPhysical = kCycles[1];
 inline constexpr const BiorhythmCycle &kIntellectual = kCycles[2];
 
+// The order of the Days table's columns: physical first, then the further cycles.
+inline constexpr std::array<const BiorhythmCycle *, 6> kTableCycles{
+    &kCycles[1], &kCycles[0], &kCycles[2], &kFurtherCycles[0], &kFurtherCycles[1], &kFurtherCycles[2]};
+
 // Deliberately a few ulps below the double nearest pi: it is what makes the emotional
 // half-cycle day a (tiny positive) crucial day.
 inline constexpr double CyclePi = std::bit_cast<double>(std::uint64_t{0x400921FB54442D11});
@@ -55,15 +60,27 @@ double ChartY(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 // 100 x the sine, unrounded.
 double CyclePercent(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 
-// A percentage that rounds to zero: the legend shows " Crucial Day" for it. The legend and the
-// exported crucial days both ask here, so that they can never disagree.
+// A percentage that rounds to zero: the legend shows " Crucial Day" for it.
 bool IsCrucialPercent(double percent);
+
+// Whether day dayNumber is a crucial day of the cycle: the day whose percentage rounds to 0 %.
+// This is the one rule for every cycle and every place that marks crucial days (the legend, the
+// Days table and its files, the calendars, the reminders), so that they never disagree. It marks
+// the days on which a curve stands on the middle line: the first day of each period, and the
+// half-period day of the even periods (28 and 38 days). A curve of an odd period crosses the
+// middle line half way through between two days, more than 5 % away on both, and neither is crucial.
 bool IsCrucialDay(std::int32_t dayNumber, const BiorhythmCycle &cycle);
+
+// The cycles crucial on day dayNumber in the Days table's column order (kTableCycles): the three
+// drawn ones, and with further the further ones after them. Empty on other days.
+std::vector<const BiorhythmCycle *> CrucialCycles(std::int32_t dayNumber, bool further);
 
 // The whole percentage the legend shows: rounded, and 0 on a crucial day.
 long PercentValue(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 
-// The average the legend shows: the floored mean of the three cycles' unrounded percentages.
+// The average the legend shows: the floored mean of the three cycles' unrounded percentages,
+// where a curve that stands exactly on the middle line counts as 0, so that three of them average
+// to 0 % and not to -1 %.
 long AverageValue(std::int32_t dayNumber);
 
 enum class Direction { Rising, Falling };

@@ -18,7 +18,7 @@ std::string Field(const std::string &text, DaysFormat format)
 
 }  // namespace
 
-std::vector<DayRow> DaysTable(DateSerial birthDate, DateSerial first, int days, bool crucialOnly)
+std::vector<DayRow> DaysTable(DateSerial birthDate, DateSerial first, int days, bool crucialOnly, bool moreCycles)
 {
     std::vector<DayRow> rows;
     for (int i = 0; i < days; ++i) {
@@ -28,11 +28,10 @@ std::vector<DayRow> DaysTable(DateSerial birthDate, DateSerial first, int days, 
         const std::int32_t n = DayNumber(birthDate, *day);
         DayRow row;
         row.date = *day;
-        for (std::size_t c = 0; c < kCycles.size(); ++c) {
+        for (std::size_t c = 0; c < kCycles.size(); ++c)
             row.cycles[c] = PercentValue(n, kCycles[c]);
-            if (IsCrucialDay(n, kCycles[c]))
-                row.crucial += (row.crucial.empty() ? "" : ", ") + std::string(kCycles[c].Name);
-        }
+        for (const BiorhythmCycle *cycle : CrucialCycles(n, moreCycles))
+            row.crucial += (row.crucial.empty() ? "" : ", ") + std::string(cycle->Name);
         row.average = AverageValue(n);
         for (std::size_t c = 0; c < kFurtherCycles.size(); ++c)
             row.further[c] = PercentValue(n, kFurtherCycles[c]);

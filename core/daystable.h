@@ -16,12 +16,15 @@ struct DayRow {
     std::array<long, 3> cycles{};
     long average = 0;
     std::array<long, 3> further{};  // intuitive, aesthetic, spiritual
-    std::string crucial;            // "Physical, Intellectual"; empty on other days
+    // The crucial cycles in the columns' order, "Physical, Intellectual"; empty on other days.
+    std::string crucial;
 };
 
 // days rows from first on (fewer at the calendar's end); with crucialOnly, only the days on which
-// a cycle is crucial.
-std::vector<DayRow> DaysTable(DateSerial birthDate, DateSerial first, int days, bool crucialOnly);
+// a cycle is crucial. With moreCycles the further cycles count too: their crucial days are listed
+// and kept, as their columns are shown.
+std::vector<DayRow> DaysTable(DateSerial birthDate, DateSerial first, int days, bool crucialOnly,
+                              bool moreCycles = false);
 
 enum class DaysFormat { Csv, Tabs };
 

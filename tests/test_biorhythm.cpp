@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/biorhythm.h"
@@ -57,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Days, LegendTable, testing::Values(
     LegendCase{-1, "-22%", "-27%", "-19%", "-23%"},
     LegendCase{10000, "78%", "-98%", "19%", "-1%"},
     LegendCase{43, "-22%", "-73%", "95%", "-1%"},
-    LegendCase{-14, " Crucial Day", "63%", "-46%", " 5%"}));
+    LegendCase{-14, " Crucial Day", "63%", "-46%", " 5%"},
+    // Triple crucial days: every curve on the middle line averages to 0, before birth too, where the
+    // emotional half period's sine is a hair below zero (-10626 = -14 mod 28, 0 mod 23 and 33).
+    LegendCase{-10626, " Crucial Day", " Crucial Day", " Crucial Day", " 0%"},
+    LegendCase{10626, " Crucial Day", " Crucial Day", " Crucial Day", " 0%"},
+    LegendCase{-21252, " Crucial Day", " Crucial Day", " Crucial Day", " 0%"}));
 
 TEST(Biorhythm, PercentText)
 {
@@ -89,6 +96,39 @@ TEST(Biorhythm, CrucialDaysOnlyAtTheirPositions)
             ASSERT_EQ(IsCrucialDay(d, kIntellectual), intellectual) << d;
         }
     }
+}
+
+// Every cycle, the further ones too, is crucial exactly where its curve stands on the middle line:
+// the start of a period and half way through an even one (28 and 38 days). The crossings of the
+// odd periods fall between two days and mark neither. CrucialCycles lists them in the table's order.
+TEST(Biorhythm, CrucialCyclesFollowTheOneRule)
+{
+    for (std::int32_t d = -3000; d <= 3000; ++d) {
+        std::vector<const BiorhythmCycle *> expected;
+        for (const BiorhythmCycle *cycle : kTableCycles) {
+            const std::int32_t position = d % cycle->Period;
+            const bool onTheLine = position == 0 || (cycle->Period % 2 == 0 && 2 * position % cycle->Period == 0);
+            ASSERT_EQ(IsCrucialDay(d, *cycle), onTheLine) << cycle->Name << ' ' << d;
+            ASSERT_EQ(PercentText(CyclePercent(d, *cycle)) == " Crucial Day", onTheLine) << cycle->Name << ' ' << d;
+            if (onTheLine)
+                expected.push_back(cycle);
+        }
+        ASSERT_EQ(CrucialCycles(d, true), expected) << d;
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [](const BiorhythmCycle *c) { return c->Amplitude == 0; }),
+                       expected.end());
+        ASSERT_EQ(CrucialCycles(d, false), expected) << d;
+    }
+    // Day 0: every cycle, physical first as in the table's columns.
+    const auto all = CrucialCycles(0, true);
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[0]->Name, "Physical");
+    EXPECT_EQ(all[1]->Name, "Emotional");
+    EXPECT_EQ(all[5]->Name, "Spiritual");
+    // The intuitive half period, 19 of 38 days, and nothing else of the six.
+    const auto half = CrucialCycles(19, true);
+    ASSERT_EQ(half.size(), 1u);
+    EXPECT_EQ(half[0]->Name, "Intuitive");
 }
 
 TEST(Biorhythm, IntellectualPositionTenIsJustAboveTheHalf)

@@ -1,6 +1,7 @@
 // Direction, the next crucial day, the further cycles, and the days as a table and as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/biorhythm.h"
@@ -149,6 +150,34 @@ TEST(Days, CrucialOnlyListsTheCrucialDaysAhead)
     EXPECT_TRUE(physicalFound);
 }
 
+// With the further cycles shown, their crucial days are listed and kept by "crucial only" too;
+// hidden, they are not.
+TEST(Days, FurtherCyclesCountWhenShown)
+{
+    const DateSerial birth = Day(2000, 1, 1);
+    // Day 19 is the intuitive cycle's half period and nothing else; day 0 is everyone's.
+    const std::vector<DayRow> hidden = DaysTable(birth, birth, 60, true, false);
+    const std::vector<DayRow> shown = DaysTable(birth, birth, 60, true, true);
+    const auto find = [](const std::vector<DayRow> &rows, DateSerial date) {
+        return std::find_if(rows.begin(), rows.end(), [&](const DayRow &row) { return row.date == date; });
+    };
+    EXPECT_EQ(find(hidden, birth + 19), hidden.end());
+    ASSERT_NE(find(shown, birth + 19), shown.end());
+    EXPECT_EQ(find(shown, birth + 19)->crucial, "Intuitive");
+    EXPECT_EQ(find(shown, birth + 38)->crucial, "Intuitive");
+    EXPECT_EQ(find(shown, birth + 43)->crucial, "Aesthetic");
+    EXPECT_EQ(find(shown, birth + 53)->crucial, "Spiritual");
+    EXPECT_EQ(find(shown, birth + 56)->crucial, "Emotional");  // 2 x 28, and 56 is no multiple of 19
+    EXPECT_EQ(shown.front().crucial, "Physical, Emotional, Intellectual, Intuitive, Aesthetic, Spiritual");
+    EXPECT_EQ(hidden.front().crucial, "Physical, Emotional, Intellectual");
+    // The CSV says the same, read back apart.
+    const auto csv = ReadCsv(DaysText(shown, true, DaysFormat::Csv));
+    const auto row19 = std::find_if(csv.begin(), csv.end(), [](const auto &r) { return r[0] == "2000-01-20"; });
+    ASSERT_NE(row19, csv.end());
+    EXPECT_EQ(row19->at(5), "0");  // the intuitive column
+    EXPECT_EQ(row19->back(), "Intuitive");
+}
+
 TEST(Days, CsvAndTabsReadBack)
 {
     const DateSerial birth = Day(2000, 1, 1);
@@ -159,7 +188,7 @@ TEST(Days, CsvAndTabsReadBack)
     const auto table = ReadCsv(csv);
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0], (std::vector<std::string>{"Date", "Physical", "Emotional", "Intellectual", "Average", "Crucial"}));
-    EXPECT_EQ(table[1], (std::vector<std::string>{"2000-01-01", "0", "0", "0", "0", "Emotional, Physical, Intellectual"}));
+    EXPECT_EQ(table[1], (std::vector<std::string>{"2000-01-01", "0", "0", "0", "0", "Physical, Emotional, Intellectual"}));
     // Day 1: 100 sin(2 pi / 23) = 27, sin(2 pi / 28) = 22, sin(2 pi / 33) = 19, floored mean 22.
     EXPECT_EQ(table[2], (std::vector<std::string>{"2000-01-02", "27", "22", "19", "22", ""}));
 
@@ -173,5 +202,5 @@ TEST(Days, CsvAndTabsReadBack)
     std::getline(lines, header);
     std::getline(lines, first);
     EXPECT_EQ(header, "Date\tPhysical\tEmotional\tIntellectual\tAverage\tCrucial");
-    EXPECT_EQ(first, "2000-01-01\t0\t0\t0\t0\tEmotional, Physical, Intellectual");
+    EXPECT_EQ(first, "2000-01-01\t0\t0\t0\t0\tPhysical, Emotional, Intellectual");
 }
