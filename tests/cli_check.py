@@ -3,7 +3,9 @@
 Usage: cli_check.py path/to/ondrix path/to/Ondrix.txt
 The program is copied into a folder of its own with a settings record and a people list, and run
 with neither DISPLAY nor WAYLAND_DISPLAY set."""
+import csv
 import datetime
+import io
 import math
 import os
 import shutil
@@ -113,8 +115,18 @@ code, out, _ = run("--table", "400", "--more-cycles", "--crucial-only", "--birth
 header = out.split("\r\n")[0].split(",")
 check(header[5:8] == ["Intuitive", "Aesthetic", "Spiritual"], "--more-cycles")
 start = days("1979-10-24", "2026-12-13")
-expected = sum(1 for n in range(start, start + 400) if n % 23 == 0 or n % 14 == 0 or n % 33 == 0)
+# With the further cycles shown their crucial days count too: 38 days has a half period, 43 and 53 none.
+expected = sum(1 for n in range(start, start + 400)
+               if n % 23 == 0 or n % 14 == 0 or n % 33 == 0 or n % 19 == 0 or n % 43 == 0 or n % 53 == 0)
 check(len(out.split("\r\n")) - 2 == expected, "--crucial-only: %d rows" % (len(out.split("\r\n")) - 2))
+order = ["Physical", "Emotional", "Intellectual", "Intuitive", "Aesthetic", "Spiritual"]
+for line in csv.reader(io.StringIO(out, newline="")):
+    if line and line[0] != "Date":
+        named = line[-1].split(", ")
+        check(named == sorted(named, key=order.index), "--crucial-only: the columns' order " + line[-1])
+code, out, _ = run("--table", "400", "--crucial-only", "--birth", "1979-10-24", "--date", "2026-12-13")
+expected = sum(1 for n in range(start, start + 400) if n % 23 == 0 or n % 14 == 0 or n % 33 == 0)
+check(len(out.split("\r\n")) - 2 == expected, "--crucial-only without --more-cycles: %d rows" % (len(out.split("\r\n")) - 2))
 
 # The crucial days as iCalendar, read by an independent reader.
 ics = os.path.join(work, "crucial.ics")
