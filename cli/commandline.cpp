@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <tuple>
 
@@ -35,15 +37,46 @@ void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), s
 
 std::filesystem::path PathOf(const QString &folder) { return std::filesystem::path(QFile::encodeName(folder).toStdString()); }
 
+// Why text is no date the window's fields take, said as it is: not written YYYY-MM-DD, a month
+// or a day the calendar does not have, or a year out of reach.
+QString DateProblem(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("is not a date written YYYY-MM-DD");
+    const int year = match.captured(1).toInt(), month = match.captured(2).toInt(), day = match.captured(3).toInt();
+    if (month < 1 || month > 12)
+        return QStringLiteral("is not a day: there is no month %1").arg(match.captured(2));
+    static const char *const kMonthNames[]{"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"};
+    const unsigned last = static_cast<unsigned>(
+        std::chrono::year_month_day_last{std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month(month)}}
+            .day());
+    if (day < 1 || static_cast<unsigned>(day) > last) {
+        if (month == 2 && day == 29)
+            return QStringLiteral("is not a day: %1 has no February 29").arg(match.captured(1));
+        return QStringLiteral("is not a day: %1%2 has %3 days")
+            .arg(QLatin1String(kMonthNames[month - 1]), month == 2 ? QStringLiteral(" ") + match.captured(1) : QString())
+            .arg(last);
+    }
+    return QStringLiteral("is outside the dates ondrix takes, 0100-01-01 to %1-12-31").arg(kLastFieldYear);
+}
+
 // A date as the window's fields accept it, written the ISO 8601 way and no other.
 DateSerial DateArgument(const QString &option, const QString &text)
 {
     const auto date = DateFromIso(text.toStdString());
     if (!date || !IsAcceptedBirthDate(*date))
-        throw Failure{kUsage, QStringLiteral("--%1: \"%2\" is not a date from 0100-01-01 to %3-12-31 written YYYY-MM-DD")
-                                  .arg(option, text)
-                                  .arg(kLastFieldYear)};
+        throw Failure{kUsage, QStringLiteral("--%1: \"%2\" %3").arg(option, text, DateProblem(text))};
     return *date;
+}
+
+// Digits and dashes: meant as a date, whether or not it is one.
+bool LooksLikeDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]+-[0-9]+-[0-9]+$"));
+    return shape.match(text).hasMatch();
 }
 
 int NumberArgument(const QString &option, const QString &text, int least, int most)
@@ -93,6 +126,9 @@ std::pair<int, int> MonthArgument(const QString &text)
 // One notification for each person whose day is crucial.
 std::vector<Notice> CrucialNotices(const std::vector<std::pair<std::string, DateSerial>> &whom, DateSerial date)
 {
+    // A day asked for with --date is named; only today is "today".
+    const QString when = date == Today() ? QStringLiteral("today")
+                                         : QStringLiteral("on ") + QString::fromStdString(LongDateText(date));
     std::vector<Notice> notices;
     for (const auto &[name, birth] : whom) {
         const std::int32_t n = DayNumber(birth, date);
@@ -106,7 +142,7 @@ std::vector<Notice> CrucialNotices(const std::vector<std::pair<std::string, Date
         for (const std::string &line : LegendTextsOf(n))
             legend << QString::fromStdString(line).trimmed();
         const QString who = name.empty() ? QString() : QStringLiteral(" for ") + QString::fromStdString(name);
-        notices.push_back({QStringLiteral("Crucial day today%1: %2").arg(who, cycles.join(QStringLiteral(", "))),
+        notices.push_back({QStringLiteral("Crucial day %1%2: %3").arg(when, who, cycles.join(QStringLiteral(", "))),
                            legend.join(QLatin1Char('\n'))});
     }
     return notices;
@@ -158,7 +194,15 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
 
-    if (!parser.parse(arguments))
+    // --table's count may be glued on as other options' values are: --table=90.
+    QStringList split;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("--table=")))
+            split << QStringLiteral("--table") << argument.mid(8);
+        else
+            split << argument;
+    }
+    if (!parser.parse(split))
         throw Failure{kUsage, parser.errorText()};
     if (parser.isSet(help))
         parser.showHelp(0);
@@ -264,7 +308,11 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     }
     if (parser.isSet(compare)) {
         const QString other = parser.value(compare);
-        const DateSerial otherBirth = DateFromIso(other.toStdString())
+        // Someone in the list may be called anything; failing that, digits and dashes are a date.
+        const auto named = std::find_if(people.begin(), people.end(),
+                                        [&](const Person &p) { return SameName(p.name, other.toStdString()); });
+        const DateSerial otherBirth = named != people.end() ? named->birth
+                                      : LooksLikeDate(other)
                                           ? DateArgument(QStringLiteral("compare"), other)
                                           : PersonArgument(QStringLiteral("compare"), other, people).birth;
         for (const std::string &line : CompatibilityLines(CompatibilityOf(state.BirthDate, otherBirth)))

@@ -12,6 +12,18 @@
 
 namespace {
 
+QtMessageHandler toolkitHandler = nullptr;
+
+// Qt looks for the runtime folder while it picks a platform and warns when XDG_RUNTIME_DIR is unset
+// (under cron, ssh or su). A drawing made to a file uses no runtime folder, so that warning only
+// puzzles whoever reads the script's output; every other message goes on as before.
+void QuietAboutRuntimeFolder(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    toolkitHandler(type, context, message);
+}
+
 // Without a window: a chart needs fonts, and then no screen, so the offscreen platform draws it;
 // the text commands start no platform at all.
 int CommandLine(int argc, char *argv[])
@@ -25,6 +37,7 @@ int CommandLine(int argc, char *argv[])
         return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkitHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
     QGuiApplication app(argc, argv);
     ondrix::InstallFontSubstitutions();
     return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});

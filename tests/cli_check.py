@@ -128,6 +128,10 @@ code, out, _ = run("--table", "400", "--crucial-only", "--birth", "1979-10-24", 
 expected = sum(1 for n in range(start, start + 400) if n % 23 == 0 or n % 14 == 0 or n % 33 == 0)
 check(len(out.split("\r\n")) - 2 == expected, "--crucial-only without --more-cycles: %d rows" % (len(out.split("\r\n")) - 2))
 
+# --table=N is --table N.
+check(run("--table=5", "--birth", "1979-10-24", "--date", "2026-12-13") == run("--table", "5", "--birth", "1979-10-24", "--date", "2026-12-13")
+      and run("--table=5", "--birth", "1979-10-24")[1].count("\r\n") == 6, "--table=5")
+
 # The crucial days as iCalendar, read by an independent reader.
 ics = os.path.join(work, "crucial.ics")
 code, _, err = run("--export-ics", ics, "--months", "2", "--birth", "1979-10-24", "--date", "2026-12-13")
@@ -147,6 +151,12 @@ for name, size in (("chart.png", (416, 221)), ("chart2.png", (832, 442))):
         head = f.read(24)
     check(code == 0 and head[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", head[16:24]) == size, name + " " + err)
 code, _, _ = run("--chart", os.path.join(work, "chart.svg"), "--date", "2001-04-30")
+# As cron or su runs it, without a runtime folder: the same file, and no word from the toolkit.
+bare = {k: v for k, v in env.items() if k != "XDG_RUNTIME_DIR"}
+done = subprocess.run([ondrix, "--chart", os.path.join(work, "bare.svg"), "--date", "2001-04-30"], capture_output=True,
+                      env=bare, timeout=60)
+check(done.returncode == 0 and done.stderr == b"" and os.path.getsize(os.path.join(work, "bare.svg")) > 0,
+      "--chart without XDG_RUNTIME_DIR: %r" % done.stderr)
 with open(os.path.join(work, "chart.svg"), encoding="utf-8") as f:
     svg = f.read()
 # The record's birth date is Ann's: the chart is hers, and says so.
@@ -246,7 +256,15 @@ for arguments, named in (
         (["--calendar", "-", "--year", "2024", "--month", "2024-03"], "--year"), (["--year", "2024"], "--year"),
         (["--calendar", "-", "--date", "2024-03-01", "--month", "2024-03"], "--month"),
         (["--compare", "Nobody"], "--compare"), (["--legend", "--table"], "one at a time"), (["--months", "3"], "--months"),
-        (["stray"], "stray")):
+        (["stray"], "stray"),
+        # Errors say what is wrong with the date, not that nobody has that name.
+        (["--compare", "2000-02-30"], "--compare: \"2000-02-30\" is not a day: February 2000 has 29 days"),
+        (["--compare", "2001-02-29"], "2001 has no February 29"),
+        (["--birth", "1900-02-29"], "--birth: \"1900-02-29\" is not a day: 1900 has no February 29"),
+        (["--birth", "2001-04-31"], "April has 30 days"), (["--date", "2001-13-01"], "there is no month 13"),
+        (["--date", "1.5.2001"], "is not a date written YYYY-MM-DD"),
+        (["--birth", "3001-01-01"], "is outside the dates ondrix takes, 0100-01-01 to 3000-12-31"),
+        (["--table=0"], "--table"), (["--table=x"], "--table")):
     code, out, err = run(*arguments)
     check(code == 2 and out == "" and err.count("\n") == 1 and named in err, "%s: %d %r" % (arguments, code, err))
 check(not any(n.startswith("bad") for n in os.listdir(work)), "bad arguments wrote nothing")
@@ -267,9 +285,10 @@ check(not os.path.exists(os.path.join(folder, "Ondrix.dat")), "no record created
 
 # --notify without any notification service: the words on standard output.
 code, out, _ = run("--notify", "--birth", "1979-10-24", "--date", "1979-10-24")
-# Ann in the list shares the birth date: the notice names her.
-check(code == 0 and out.startswith("Crucial day today for Ann: Emotional, Physical, Intellectual\nEmotional :  Crucial Day"),
-      "--notify without a service: " + out)
+# Ann in the list shares the birth date: the notice names her. A day given by --date is named, not
+# called today.
+check(code == 0 and out.startswith("Crucial day on Wednesday, Oct 24 1979 for Ann: Emotional, Physical, Intellectual\n"
+                                   "Emotional :  Crucial Day"), "--notify without a service: " + out)
 code, out, _ = run("--notify", "--birth", "1979-10-24", "--date", "1979-10-25")
 check(code == 0 and out == "", "--notify on a day that is not crucial")
 

@@ -54,17 +54,17 @@ dbus-run-session -- sh -c '
 
 status=0
 fail() { echo "FAIL: $*"; status=1; }
-grep -q '^Crucial day today for Anna: Emotional, Physical, Intellectual$' "$work/printed.txt" || fail "without a service: $(cat "$work/printed.txt")"
+grep -q '^Crucial day on Wednesday, Oct 24 1979 for Anna: Emotional, Physical, Intellectual$' "$work/printed.txt" || fail "without a service: $(cat "$work/printed.txt")"
 grep -q '^exit 0$' "$work/printed.txt" || fail "without a service, exit status"
 grep -q '^exit 0$' "$work/one.txt" || fail "with dunst, exit status: $(cat "$work/one.txt")"
 [ "$(grep -c '^   string "Ondrix"$' "$work/calls.txt")" -ge 1 ] || fail "no Notify call with the app name Ondrix"
-grep -q 'string "Crucial day today for Anna: Emotional, Physical, Intellectual"' "$work/calls.txt" || fail "summary, named from the list"
+grep -q 'string "Crucial day on Wednesday, Oct 24 1979 for Anna: Emotional, Physical, Intellectual"' "$work/calls.txt" || fail "summary, named from the list"
 grep -q 'string "desktop-entry"' "$work/calls.txt" || fail "no desktop-entry hint"
 grep -q 'string "org.example.Ondrix"' "$work/calls.txt" || fail "no icon or desktop entry org.example.Ondrix"
 grep -q 'string "default"' "$work/calls.txt" || fail "no default action"
 # 1998-09-14 is day 6,900 for Anna (a multiple of 23: physical), 6,899 for Ben and 17,788 for Cy,
 # crucial in no cycle (their remainders by 23, 14 and 33 are 22, 11, 2 and 9, 8, 1).
-grep -q 'string "Crucial day today for Anna: Physical"' "$work/calls.txt" || fail "the list: $(grep Crucial "$work/calls.txt")"
+grep -q 'string "Crucial day on Monday, Sep 14 1998 for Anna: Physical"' "$work/calls.txt" || fail "the list: $(grep Crucial "$work/calls.txt")"
 grep -q 'for Ben' "$work/calls.txt" && fail "Ben's day is not crucial"
 grep -q 'for Cy' "$work/calls.txt" && fail "Cy's day is not crucial"
 [ $status -eq 0 ] || { echo "--- calls"; cat "$work/calls.txt"; }
