@@ -10,11 +10,14 @@
 #include <chrono>
 #include <cstdio>
 #include <tuple>
+#include <initializer_list>
 
 #include "cli/calendartext.h"
 #include "core/biorhythm.h"
 #include "core/compatibility.h"
 #include "core/daystable.h"
+#include "core/sweep.h"
+#include "core/wavwriter.h"
 #include "lifecycle/settingsfolder.h"
 #include "storage/crucialcalendar.h"
 #include "storage/peoplefile.h"
@@ -104,6 +107,19 @@ const Person &PersonArgument(const QString &option, const QString &name, const s
                                                 .arg(option, name, names.join(QStringLiteral(", ")))};
 }
 
+// One of a few words, in any case.
+template <typename Value>
+Value ChoiceArgument(const QString &option, const QString &text, std::initializer_list<std::pair<const char *, Value>> choices)
+{
+    QStringList words;
+    for (const auto &[word, value] : choices) {
+        if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return value;
+        words << QLatin1String(word);
+    }
+    throw Failure{kUsage, QStringLiteral("--%1: \"%2\" is not one of %3").arg(option, text, words.join(QStringLiteral(", ")))};
+}
+
 void WriteWhole(const QString &option, const QString &file, const QByteArray &bytes)
 {
     QString error;
@@ -189,8 +205,16 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     const QCommandLineOption notify(QStringLiteral("notify"),
                                     QStringLiteral("On a crucial day, say so through the desktop's notifications "
                                                    "(for everyone in the list when no one is chosen)."));
+    const QCommandLineOption sonify(QStringLiteral("sonify"),
+                                    QStringLiteral("Write the chart as sound to FILE, a WAV: one tone a day, its pitch the day's value."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption cycle(QStringLiteral("cycle"),
+                                   QStringLiteral("With --sonify: physical, emotional, intellectual or all (the three in turn, "
+                                                  "the default)."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("With --sonify: slow, normal or fast."), QStringLiteral("SPEED"));
     for (const QCommandLineOption &option : {birth, person, date, legend, table, moreCycles, crucialOnly, exportIcs, months, chart,
-                                             scale, calendar, month, year, compare, notify})
+                                             scale, calendar, month, year, compare, notify, sonify, cycle, speed})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
 
@@ -209,19 +233,20 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     if (parser.isSet(version))
         parser.showVersion();
 
-    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify};
+    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify, sonify};
     int given = 0;
     for (const QCommandLineOption &command : commands)
         given += parser.isSet(command) ? 1 : 0;
     if (given > 1)
-        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare and --notify go one at a time")};
+        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare, --notify and --sonify go one at a time")};
     if (parser.isSet(birth) && parser.isSet(person))
         throw Failure{kUsage, QStringLiteral("--birth and --person: give one or the other")};
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty() && !(parser.isSet(table) && positional.size() == 1))
         throw Failure{kUsage, QStringLiteral("\"%1\": unexpected argument").arg(positional.join(QLatin1Char(' ')))};
     for (const auto &[option, needs] : {std::pair{moreCycles, table}, {crucialOnly, table}, {months, exportIcs}, {scale, chart},
-                                          {month, calendar}, {year, calendar}})
+                                          {month, calendar}, {year, calendar},
+                                          {cycle, sonify}, {speed, sonify}})
         if (parser.isSet(option) && !parser.isSet(needs))
             throw Failure{kUsage, QStringLiteral("--%1 goes with --%2").arg(option.names().constFirst(), needs.names().constFirst())};
 
@@ -317,6 +342,20 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
                                           : PersonArgument(QStringLiteral("compare"), other, people).birth;
         for (const std::string &line : CompatibilityLines(CompatibilityOf(state.BirthDate, otherBirth)))
             Print(line + "\n");
+        return 0;
+    }
+    if (parser.isSet(sonify)) {
+        SweepRequest request{state.BirthDate, state.CurrentDate};
+        if (parser.isSet(cycle))
+            request.cycles = ChoiceArgument<SweepCycles>(QStringLiteral("cycle"), parser.value(cycle),
+                                                         {{"physical", SweepCycles::Physical}, {"emotional", SweepCycles::Emotional},
+                                                          {"intellectual", SweepCycles::Intellectual}, {"all", SweepCycles::All}});
+        if (parser.isSet(speed))
+            request.speed = ChoiceArgument<SweepSpeed>(QStringLiteral("speed"), parser.value(speed),
+                                                       {{"slow", SweepSpeed::Slow}, {"normal", SweepSpeed::Normal}, {"fast", SweepSpeed::Fast}});
+        const Sweep sweep = SynthesizeSweep(request);
+        WriteWhole(QStringLiteral("sonify"), parser.value(sonify),
+                   QByteArray::fromStdString(WavBytes(sweep.samples, kSweepChannels, kSweepFrameRate)));
         return 0;
     }
     if (parser.isSet(notify)) {
