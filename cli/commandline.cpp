@@ -213,8 +213,11 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
                                                   "the default)."),
                                    QStringLiteral("NAME"));
     const QCommandLineOption speed(QStringLiteral("speed"), QStringLiteral("With --sonify: slow, normal or fast."), QStringLiteral("SPEED"));
+    const QCommandLineOption peopleNames(QStringLiteral("people"),
+                                         QStringLiteral("Print the names in the list of people, one a line, as --person and "
+                                                        "--compare take them."));
     for (const QCommandLineOption &option : {birth, person, date, legend, table, moreCycles, crucialOnly, exportIcs, months, chart,
-                                             scale, calendar, month, year, compare, notify, sonify, cycle, speed})
+                                             scale, calendar, month, year, compare, notify, sonify, cycle, speed, peopleNames})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
 
@@ -233,12 +236,12 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     if (parser.isSet(version))
         parser.showVersion();
 
-    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify, sonify};
+    const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify, sonify, peopleNames};
     int given = 0;
     for (const QCommandLineOption &command : commands)
         given += parser.isSet(command) ? 1 : 0;
     if (given > 1)
-        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare, --notify and --sonify go one at a time")};
+        throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare, --notify, --sonify and --people go one at a time")};
     if (parser.isSet(birth) && parser.isSet(person))
         throw Failure{kUsage, QStringLiteral("--birth and --person: give one or the other")};
     const QStringList positional = parser.positionalArguments();
@@ -274,6 +277,11 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     state.CurrentDate = parser.isSet(date) ? DateArgument(QStringLiteral("date"), parser.value(date)) : Today();
     const std::int32_t n = DayNumber(state.BirthDate, state.CurrentDate);
 
+    if (parser.isSet(peopleNames)) {
+        for (const Person &p : people)
+            Print(p.name + "\n");
+        return 0;
+    }
     if (parser.isSet(table)) {
         const int days = positional.isEmpty() ? 33 : NumberArgument(QStringLiteral("table"), positional.constFirst(), 1, 3660);
         Print(DaysText(DaysTable(state.BirthDate, state.CurrentDate, days, parser.isSet(crucialOnly), parser.isSet(moreCycles)), parser.isSet(moreCycles),
