@@ -69,9 +69,9 @@ std::optional<std::array<CalendarMonth, 12>> CalendarYearOf(DateSerial birthDate
 std::string CrucialLetters(const CalendarDay &day)
 {
     std::string letters;
-    for (const BiorhythmCycle *cycle : {&kPhysical, &kEmotional, &kIntellectual})
-        if (day.crucial[static_cast<std::size_t>(cycle - kCycles.data())])
-            letters += cycle->Name.front();
+    for (std::size_t c : kCalendarCycleOrder)
+        if (day.crucial[c])
+            letters += kCycles[c].Name.front();
     return letters;
 }
 

@@ -55,8 +55,13 @@ std::optional<CalendarMonth> CalendarMonthOf(DateSerial birthDate, int year, int
 // January to December; nothing for a year outside 100..9999 or a first weekday outside 1..7.
 std::optional<std::array<CalendarMonth, 12>> CalendarYearOf(DateSerial birthDate, int year, int firstWeekday);
 
-// The crucial cycles' letters in the Days table's column order, physical, emotional,
-// intellectual: "PE"; empty on other days.
+// Indexes into kCycles in the Days table's column order (physical, emotional, intellectual): the
+// order of the calendar's letters and bars.
+inline constexpr std::array<std::size_t, 3> kCalendarCycleOrder{
+    static_cast<std::size_t>(kTableCycles[0] - kCycles.data()), static_cast<std::size_t>(kTableCycles[1] - kCycles.data()),
+    static_cast<std::size_t>(kTableCycles[2] - kCycles.data())};
+
+// The crucial cycles' letters in that order: "PE"; empty on other days.
 std::string CrucialLetters(const CalendarDay &day);
 
 }  // namespace ondrix

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <cstring>
 
+#include "cli/calendarcommand.h"
 #include "cli/chartcommand.h"
 #include "cli/commandline.h"
 #include "cli/notify.h"
@@ -31,16 +32,17 @@ int CommandLine(int argc, char *argv[])
     ondrix::SettleUserFolders();
     bool drawing = false;
     for (int i = 1; i < argc; ++i)
-        drawing = drawing || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0;
+        drawing = drawing || std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0
+                  || std::strcmp(argv[i], "--calendar") == 0 || std::strncmp(argv[i], "--calendar=", 11) == 0;
     if (!drawing) {
         QCoreApplication app(argc, argv);
-        return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});
+        return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, ondrix::CalendarFileBytes});
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkitHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
     QGuiApplication app(argc, argv);
     ondrix::InstallFontSubstitutions();
-    return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, {}});
+    return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, ondrix::CalendarFileBytes});
 }
 
 }  // namespace

@@ -234,6 +234,39 @@ check(code == 0 and months.get(("January", 100), {}).get(1) == (4, "PEI"), "--ca
 code, out, _ = run("--calendar=-", "--birth", "1979-10-24", "--date", "2001-04-30")
 check(code == 0 and out.startswith("                   April 2001\n"), "--calendar of --date: %r" % out[:40])
 
+# The calendar as files. The PDF is vector: its text has the month's name and every day, and it
+# holds no image. The SVG is well-formed XML, renders, and has the person's name and the days.
+pdf = os.path.join(work, "march.pdf")
+code, _, err = run("--calendar", pdf, "--birth", "1979-10-24", "--month", "2024-03")
+text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True).stdout.decode()
+words = text.split()
+check(code == 0 and "March" in words and "2024" in words and all(str(d) in words for d in range(1, 32)),
+      "--calendar PDF text: %r %s" % (text[:300], err))
+images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout.strip().split("\n")
+check(len(images) == 2, "--calendar PDF holds no image: %r" % images)
+with open(pdf, "rb") as f:
+    check(f.read(5) == b"%PDF-", "--calendar PDF header")
+code, _, err = run("--calendar", os.path.join(work, "year.pdf"), "--person", "Ann", "--year", "2024")
+text = subprocess.run(["pdftotext", os.path.join(work, "year.pdf"), "-"], capture_output=True).stdout.decode()
+check(code == 0 and all(m in text for m in ("January", "June", "December", "Ann")), "--calendar --year PDF: %r" % text[:200])
+svg = os.path.join(work, "march.svg")
+code, _, err = run("--calendar", svg, "--person", "Zoë", "--month", "2024-03")
+valid = subprocess.run(["xmllint", "--noout", svg], capture_output=True, text=True)
+check(code == 0 and valid.returncode == 0, "--calendar SVG is XML: %s %s" % (err, valid.stderr[:300]))
+rendered = subprocess.run(["rsvg-convert", "-o", os.path.join(work, "march-svg.png"), svg], capture_output=True, text=True)
+check(rendered.returncode == 0, "--calendar SVG renders: " + rendered.stderr[:300])
+import xml.etree.ElementTree as ElementTree
+texts = "".join(ElementTree.parse(svg).getroot().itertext())
+check("Zoë" in texts and "March 2024" in texts and all(str(d) in texts for d in range(1, 32)),
+      "--calendar SVG's text: %r" % texts[:300])
+png = os.path.join(work, "march.png")
+code, _, err = run("--calendar", png, "--birth", "1979-10-24", "--month", "2024-03")
+with open(png, "rb") as f:
+    head = f.read(24)
+check(code == 0 and head[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", head[16:24]) == (1000, 680), "--calendar PNG " + err)
+code, _, err = run("--calendar", os.path.join(work, "no such folder", "m.pdf"), "--month", "2024-03")
+check(code == 1 and "m.pdf" in err, "--calendar: a failed write exits 1: " + err)
+
 # How two fit: 2 days apart (leap day between), worked out as 100 |2k - P| / P.
 code, out, _ = run("--compare", "2000-03-01", "--birth", "2000-02-28")
 check(out == "Physical: 83 %\nEmotional: 86 %\nIntellectual: 88 %\nMean: 85 %\n", "--compare date: " + out)

@@ -12,11 +12,23 @@ void RecordingPlotSurface::Erase(ColorRef color)
     erased.push_back({color});
     strokes.clear();
     texts.clear();
+    fills.clear();
+    ellipses.clear();
 }
 
 void RecordingPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color)
 {
     strokes.push_back({from, to, color, DrawWidth(), Style()});
+}
+
+void RecordingPlotSurface::FillRectangle(PlotPoint corner, PlotPoint opposite, ColorRef color)
+{
+    fills.push_back({corner, opposite, color});
+}
+
+void RecordingPlotSurface::StrokeEllipse(PlotPoint center, float radiusX, float radiusY, ColorRef color)
+{
+    ellipses.push_back({center, radiusX, radiusY, color, DrawWidth()});
 }
 
 void RecordingPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)

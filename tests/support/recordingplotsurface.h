@@ -22,6 +22,16 @@ public:
         int width;
         DrawStyle style;
     };
+    struct Fill {
+        PlotPoint corner, opposite;
+        ColorRef color;
+    };
+    struct EllipseStroke {
+        PlotPoint center;
+        float radiusX, radiusY;
+        ColorRef color;
+        int width;
+    };
     struct Text {
         PlotPoint topLeft;
         std::string text;
@@ -32,6 +42,8 @@ public:
     std::vector<Erased> erased;
     std::vector<Stroke> strokes;
     std::vector<Text> texts;
+    std::vector<Fill> fills;
+    std::vector<EllipseStroke> ellipses;
 
     static constexpr float kCharWidthAt10 = 0.5f;
     static constexpr float kLineHeightAt10 = 1.4f;
@@ -39,6 +51,8 @@ public:
 protected:
     void Erase(ColorRef color) override;
     void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) override;
+    void FillRectangle(PlotPoint corner, PlotPoint opposite, ColorRef color) override;
+    void StrokeEllipse(PlotPoint center, float radiusX, float radiusY, ColorRef color) override;
     void DrawText(PlotPoint topLeft, std::string_view text) override;
     float MeasureWidth(std::string_view text) const override;
     float MeasureHeight(std::string_view text) const override;

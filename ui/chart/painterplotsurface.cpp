@@ -87,6 +87,28 @@ void PainterPlotSurface::StrokeLine(PlotPoint from, PlotPoint to, ColorRef color
     painter.drawLine(ToPixels(from), ToPixels(to));
 }
 
+void PainterPlotSurface::FillRectangle(PlotPoint corner, PlotPoint opposite, ColorRef color)
+{
+    QPainter &painter = Painter();
+    // Crisp edges, so that neighbouring boxes meet without a seam; the lines' smoothing is kept.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(ToPixels(corner), ToPixels(opposite)).normalized(), ToQColor(color));
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void PainterPlotSurface::StrokeEllipse(PlotPoint center, float radiusX, float radiusY, ColorRef color)
+{
+    QPainter &painter = Painter();
+    pen_.reset();  // the smoothing below is not the pen's that the next line expects
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const Qt::PenStyle style = Style() == DrawStyle::Dotted ? Qt::DotLine : Style() == DrawStyle::Dashed ? Qt::DashLine : Qt::SolidLine;
+    painter.setPen(QPen(ToQColor(color), DrawWidth(), style));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF radii = ToPixels({radiusX, radiusY});
+    painter.drawEllipse(ToPixels(center), radii.x(), radii.y());
+}
+
 void PainterPlotSurface::DrawText(PlotPoint topLeft, std::string_view text)
 {
     QPainter &painter = Painter();

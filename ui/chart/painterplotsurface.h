@@ -30,6 +30,8 @@ public:
 protected:
     void Erase(ColorRef color) override;
     void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) override;
+    void FillRectangle(PlotPoint corner, PlotPoint opposite, ColorRef color) override;
+    void StrokeEllipse(PlotPoint center, float radiusX, float radiusY, ColorRef color) override;
     void DrawText(PlotPoint topLeft, std::string_view text) override;
     float MeasureWidth(std::string_view text) const override;
     float MeasureHeight(std::string_view text) const override;

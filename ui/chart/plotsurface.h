@@ -15,7 +15,7 @@ struct PlotPoint {
 };
 
 // Keeps the scale, the current point, the pen and the text colour and size; an
-// implementation supplies the four primitives that touch the image.
+// implementation supplies the primitives that touch the image.
 class PlotSurface {
 public:
     virtual ~PlotSurface() = default;
@@ -44,6 +44,14 @@ public:
         current_ = {x2, y2};
     }
 
+    // A rectangle between two corners, filled with the colour and without an outline.
+    void FillBox(float x1, float y1, float x2, float y2, ColorRef color) { FillRectangle({x1, y1}, {x2, y2}, color); }
+    // An ellipse's outline around a centre, in the pen's width and style; the current point stays.
+    void Ellipse(float centerX, float centerY, float radiusX, float radiusY, ColorRef color)
+    {
+        StrokeEllipse({centerX, centerY}, radiusX, radiusY, color);
+    }
+
     void SetForeColor(ColorRef color) { foreColor_ = color; }
     ColorRef ForeColor() const { return foreColor_; }
     void SetFontSize(float points) { fontSize_ = points; }
@@ -65,6 +73,8 @@ protected:
 
     virtual void Erase(ColorRef color) = 0;
     virtual void StrokeLine(PlotPoint from, PlotPoint to, ColorRef color) = 0;
+    virtual void FillRectangle(PlotPoint corner, PlotPoint opposite, ColorRef color) = 0;
+    virtual void StrokeEllipse(PlotPoint center, float radiusX, float radiusY, ColorRef color) = 0;
     virtual void DrawText(PlotPoint topLeft, std::string_view text) = 0;
     // In user units. The height is the font's line height, whatever the text.
     virtual float MeasureWidth(std::string_view text) const = 0;
