@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <tuple>
 #include <initializer_list>
 
@@ -191,7 +192,8 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
                                    QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("With --chart to a PNG: 1 or 2 pixels to a point."), QStringLiteral("N"));
     const QCommandLineOption compare(QStringLiteral("compare"),
-                                     QStringLiteral("How well the rhythms fit those of NAME from the list, or of the birth date DATE."),
+                                     QStringLiteral("How well the rhythms fit those of NAME from the list, or of the birth date DATE; "
+                                                    "with --chart, their curves drawn dashed beside."),
                                      QStringLiteral("NAME|DATE"));
     const QCommandLineOption calendar(
         QStringLiteral("calendar"),
@@ -240,6 +242,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     int given = 0;
     for (const QCommandLineOption &command : commands)
         given += parser.isSet(command) ? 1 : 0;
+    // With --chart, --compare draws the other's curves beside, dashed.
+    if (parser.isSet(chart) && parser.isSet(compare))
+        --given;
     if (given > 1)
         throw Failure{kUsage, QStringLiteral("--legend, --table, --export-ics, --chart, --calendar, --compare, --notify, --sonify and --people go one at a time")};
     if (parser.isSet(birth) && parser.isSet(person))
@@ -276,6 +281,20 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     }
     state.CurrentDate = parser.isSet(date) ? DateArgument(QStringLiteral("date"), parser.value(date)) : Today();
     const std::int32_t n = DayNumber(state.BirthDate, state.CurrentDate);
+    // Someone in the list may be called anything; failing that, digits and dashes are a date, whom
+    // the chart's key calls "born" and the date.
+    std::optional<Person> compared;
+    if (parser.isSet(compare)) {
+        const QString other = parser.value(compare);
+        const auto named = std::find_if(people.begin(), people.end(),
+                                        [&](const Person &p) { return SameName(p.name, other.toStdString()); });
+        if (named != people.end())
+            compared = *named;
+        else if (LooksLikeDate(other))
+            compared = Person{"born " + other.toStdString(), DateArgument(QStringLiteral("compare"), other)};
+        else
+            compared = PersonArgument(QStringLiteral("compare"), other, people);
+    }
 
     if (parser.isSet(peopleNames)) {
         for (const Person &p : people)
@@ -298,6 +317,14 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         return 0;
     }
     if (parser.isSet(chart)) {
+        if (compared) {
+            // Curves of the same birth date lie on each other: a comparison that shows nothing.
+            if (compared->birth == state.BirthDate)
+                throw Failure{kUsage, QStringLiteral("--compare: \"%1\" has the birth date whose chart it is; there is "
+                                                     "nothing to compare")
+                                          .arg(parser.value(compare))};
+            state.ComparedPerson = compared;
+        }
         const QString file = parser.value(chart);
         const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
         if (!file.contains(QLatin1Char('.')) || !QStringList{"png", "svg", "pdf"}.contains(suffix))
@@ -340,15 +367,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         return 0;
     }
     if (parser.isSet(compare)) {
-        const QString other = parser.value(compare);
-        // Someone in the list may be called anything; failing that, digits and dashes are a date.
-        const auto named = std::find_if(people.begin(), people.end(),
-                                        [&](const Person &p) { return SameName(p.name, other.toStdString()); });
-        const DateSerial otherBirth = named != people.end() ? named->birth
-                                      : LooksLikeDate(other)
-                                          ? DateArgument(QStringLiteral("compare"), other)
-                                          : PersonArgument(QStringLiteral("compare"), other, people).birth;
-        for (const std::string &line : CompatibilityLines(CompatibilityOf(state.BirthDate, otherBirth)))
+        for (const std::string &line : CompatibilityLines(CompatibilityOf(state.BirthDate, compared->birth)))
             Print(line + "\n");
         return 0;
     }
