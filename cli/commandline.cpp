@@ -23,6 +23,7 @@
 #include "storage/crucialcalendar.h"
 #include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
+#include "storage/viewsettingsfile.h"
 #include "ui/wholefile.h"
 
 namespace ondrix {
@@ -372,7 +373,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         return 0;
     }
     if (parser.isSet(sonify)) {
-        SweepRequest request{state.BirthDate, state.CurrentDate};
+        // The speed and pitch range the window plays with, unless given.
+        const ViewSettings view = ReadViewSettings(folder);
+        SweepRequest request{state.BirthDate, state.CurrentDate, SweepCycles::All, view.sweepSpeed, view.sweepPitch};
         if (parser.isSet(cycle))
             request.cycles = ChoiceArgument<SweepCycles>(QStringLiteral("cycle"), parser.value(cycle),
                                                          {{"physical", SweepCycles::Physical}, {"emotional", SweepCycles::Emotional},

@@ -22,6 +22,8 @@ enum class SweepSpeed { Slow, Normal, Fast };
 struct PitchRange {
     double lowHz = 220;
     double highHz = 880;
+
+    bool operator==(const PitchRange &) const = default;
 };
 
 struct SweepRequest {

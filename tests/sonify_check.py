@@ -5,6 +5,7 @@ worked out here from the cycles alone.
 Usage: sonify_check.py path/to/ondrix"""
 import math
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -36,8 +37,13 @@ def worked_pitch(cycle, n):
     return 220 * 4 ** ((value + 100) / 200), value
 
 
-program = sys.argv[1]
 work = tempfile.mkdtemp()
+# In a folder of its own, whose settings are the test's.
+folder = os.path.join(work, "program")
+os.makedirs(folder)
+for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+    shutil.copy(os.path.join(os.path.dirname(sys.argv[1]), name), folder)
+program = os.path.join(folder, "ondrix")
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
 env.update(HOME=work, XDG_CONFIG_HOME=os.path.join(work, ".config"), XDG_RUNTIME_DIR=work, LC_ALL="C.UTF-8")
 
@@ -81,6 +87,21 @@ frames, params = sweeptrack.read_wav(os.path.join(work, "all.wav"))
 check(params.nframes == 3 * 33 * 5292 + 18081 + 22050 + 26019, "all: %d frames" % params.nframes)
 physical = sweeptrack.pitch_track(frames, 18081)
 check(all(abs(hz - worked_pitch("physical", d)[0]) < 1.0 for d, hz in enumerate(physical)), "all: physical first, after its earcon")
+
+# The window's speed and pitch range from view.json, unless --speed is given.
+open(os.path.join(folder, "Ondrix.dat"), "wb").close()  # the window's files are kept beside the program
+with open(os.path.join(folder, "view.json"), "w") as out:
+    out.write('{"sound": {"speed": "slow", "lowHz": 110, "highHz": 440}}')
+for arguments, speed in (([], "slow"), (["--speed", "fast"], "fast")):
+    wav = os.path.join(work, "view-%s.wav" % speed)
+    code, err = run("--sonify", wav, "--cycle", "emotional", "--birth", "2000-01-01", "--date", "2000-01-17", *arguments)
+    frames, params = sweeptrack.read_wav(wav)
+    gap, tone = sweeptrack.TIMING[speed]
+    check(code == 0 and params.nframes == 33 * (gap + tone), "view.json's speed: %s %d frames" % (speed, params.nframes))
+    track = sweeptrack.pitch_track(frames, 0, speed)
+    check(abs(track[7] - 440) < 1 and abs(track[21] - 110) < 1 and abs(track[14] - 220) < 1,
+          "view.json's pitch range 110-440 Hz: %s" % [round(track[d], 1) for d in (7, 14, 21)])
+os.remove(os.path.join(folder, "view.json"))
 
 # Wrong arguments exit 2 and write nothing; a file that cannot be written exits 1.
 for arguments in (["--sonify", os.path.join(work, "bad1.wav"), "--cycle", "average"],

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "storage/viewsettingsfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <utility>
+
+#include "storage/filesync.h"
+
+namespace ondrix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<std::pair<SweepSpeed, const char *>, 3> kSpeedNames{
+    {{SweepSpeed::Slow, "slow"}, {SweepSpeed::Normal, "normal"}, {SweepSpeed::Fast, "fast"}}};
+
+constexpr double kLowestPitch = 55, kHighestPitch = 3520;
+
+bool SoundRange(double low, double high) { return low >= kLowestPitch && high <= kHighestPitch && high >= 2 * low; }
+
+nlohmann::json Parsed(std::string_view text)
+{
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return document.is_object() ? document : nlohmann::json::object();
+}
+
+std::string ReadBounded(const fs::path &file)
+{
+    // Opened first, without waiting, and only then looked at, so that a FIFO put in its place
+    // never holds the window; only a regular file is read, and no more than the bound.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(kLargestViewSettingsFile + 1);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got > kLargestViewSettingsFile ? 0 : got);  // a file past the bound is not read
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
+ViewSettings ViewSettingsFromJson(std::string_view text)
+{
+    ViewSettings settings;
+    const nlohmann::json document = Parsed(text);
+    const auto sound = document.find("sound");
+    if (sound == document.end() || !sound->is_object())
+        return settings;
+    if (const auto speed = sound->find("speed"); speed != sound->end() && speed->is_string())
+        for (const auto &[value, name] : kSpeedNames)
+            if (speed->get_ref<const std::string &>() == name)
+                settings.sweepSpeed = value;
+    const auto low = sound->find("lowHz"), high = sound->find("highHz");
+    if (low != sound->end() && high != sound->end() && low->is_number() && high->is_number() &&
+        SoundRange(low->get<double>(), high->get<double>()))
+        settings.sweepPitch = {low->get<double>(), high->get<double>()};
+    return settings;
+}
+
+std::string ViewSettingsToJson(const ViewSettings &settings, std::string_view existing)
+{
+    nlohmann::json document = Parsed(existing);
+    nlohmann::json &sound = document["sound"];
+    if (!sound.is_object())
+        sound = nlohmann::json::object();
+    for (const auto &[value, name] : kSpeedNames)
+        if (value == settings.sweepSpeed)
+            sound["speed"] = name;
+    sound["lowHz"] = settings.sweepPitch.lowHz;
+    sound["highHz"] = settings.sweepPitch.highHz;
+    return document.dump(2) + "\n";
+}
+
+ViewSettings ReadViewSettings(const fs::path &folder) { return ViewSettingsFromJson(ReadBounded(folder / kViewSettingsFileName)); }
+
+bool SaveViewSettings(const fs::path &folder, const ViewSettings &settings, std::string *error)
+{
+    const fs::path file = folder / kViewSettingsFileName;
+    const std::string bytes = ViewSettingsToJson(settings, ReadBounded(file));
+    std::random_device random;
+    fs::path temporary = file;
+    temporary += ".new-" + std::to_string(random());
+    // "x": created here or not at all, so that a file of that name is never written through.
+    std::FILE *out = std::fopen(temporary.c_str(), "wbx");
+    bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    written = out && std::fclose(out) == 0 && written && SyncToDisk(temporary);
+    std::error_code failure;
+    if (written)
+        fs::rename(temporary, file, failure);
+    if (!written || failure) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        if (error)
+            *error = written ? failure.message() : "The file could not be written in " + folder.string() + ".";
+        return false;
+    }
+    SyncToDisk(folder);  // the new name too
+    return true;
+}
+
+}  // namespace ondrix

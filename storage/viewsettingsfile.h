@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// "view.json" beside the settings record: how the user likes the window's views, apart from the
+// 44-byte record (which keeps its fixed layout). Today the chart's sound: its speed and pitch range.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/sweep.h"
+
+namespace ondrix {
+
+inline constexpr const char *kViewSettingsFileName = "view.json";
+inline constexpr std::size_t kLargestViewSettingsFile = 64 * 1024;
+
+struct ViewSettings {
+    SweepSpeed sweepSpeed = SweepSpeed::Normal;
+    PitchRange sweepPitch{};
+
+    bool operator==(const ViewSettings &) const = default;
+};
+
+// The settings of the file's text, each one on its own: a missing, unknown or unsound value keeps
+// its default. A pitch range is sound from 55 to 3520 Hz with the high end at least an octave
+// above the low.
+ViewSettings ViewSettingsFromJson(std::string_view text);
+
+// The settings written into the text of an existing file, whose other members are kept; a new
+// document when the text is not a JSON object.
+std::string ViewSettingsToJson(const ViewSettings &settings, std::string_view existing = {});
+
+// Reads "view.json" in the folder: a regular file of at most 64 KiB, opened before it is looked
+// at. Anything else, or no file, gives the defaults; nothing is moved or written.
+ViewSettings ReadViewSettings(const std::filesystem::path &folder);
+
+// Writes the file whole (a new file renamed over the old), keeping what else it holds. False,
+// with the reason in error, when it could not; the old file is then left as it was.
+bool SaveViewSettings(const std::filesystem::path &folder, const ViewSettings &settings, std::string *error = nullptr);
+
+}  // namespace ondrix
