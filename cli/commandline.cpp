@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 #include <initializer_list>
+#include <unistd.h>
 
 #include "cli/calendartext.h"
 #include "core/biorhythm.h"
@@ -24,7 +25,7 @@
 #include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
 #include "storage/viewsettingsfile.h"
-#include "ui/wholefile.h"
+#include "storage/wholefile.h"
 
 namespace ondrix {
 
@@ -39,6 +40,23 @@ struct Failure {
 };
 
 void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// What the terminal is given of a text the user typed: controls (a C1 CSI would start an escape
+// sequence), format characters and line separators as \u{XXXX}, never raw.
+QString Printable(const QString &text)
+{
+    QString out;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category kind = QChar::category(c);
+        if (kind == QChar::Other_Control || kind == QChar::Other_Format || kind == QChar::Separator_Line
+            || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate || kind == QChar::Other_NotAssigned)
+            out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+                   + QLatin1Char('}');
+        else
+            out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
 
 std::filesystem::path PathOf(const QString &folder) { return std::filesystem::path(QFile::encodeName(folder).toStdString()); }
 
@@ -122,11 +140,20 @@ Value ChoiceArgument(const QString &option, const QString &text, std::initialize
     throw Failure{kUsage, QStringLiteral("--%1: \"%2\" is not one of %3").arg(option, text, words.join(QStringLiteral(", ")))};
 }
 
-void WriteWhole(const QString &option, const QString &file, const QByteArray &bytes)
+// "-" is standard output, whatever it is; a FIFO or a terminal is written into, waiting for the
+// FIFO's reader as the shell would; the program's own files are never a target.
+void WriteWhole(const QString &option, const QString &file, const QByteArray &bytes, const std::filesystem::path &settingsFolder)
 {
-    QString error;
-    if (!WholeFile::Write(file, bytes, &error))
-        throw Failure{kFailedWrite, QStringLiteral("--%1: %2 could not be written: %3").arg(option, file, error)};
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    WholeFile::Options options;
+    options.keptOff = WholeFile::ProgramsOwnFiles(settingsFolder);
+    options.waitForReader = true;
+    const WholeFile::Result written = file == QLatin1String("-") ? WholeFile::WriteInto(STDOUT_FILENO, content)
+                                                                   : WholeFile::Write(PathOf(file), content, options);
+    if (!written)
+        throw Failure{kFailedWrite, QStringLiteral("--%1: %2 could not be written: %3")
+                                        .arg(option, file == QLatin1String("-") ? QStringLiteral("standard output") : file,
+                                             QString::fromStdString(WholeFile::Reason(written)))};
 }
 
 // "YYYY-MM" within the calendar: the year and month.
@@ -141,32 +168,61 @@ std::pair<int, int> MonthArgument(const QString &text)
     return {year, month};
 }
 
-// One notification for each person whose day is crucial.
+// One notice for everyone whose day is crucial, so that a long list gives one word at log-in, not
+// one for each: a single person's names the cycles and gives the legend; several are named, the
+// first few, and counted.
 std::vector<Notice> CrucialNotices(const std::vector<std::pair<std::string, DateSerial>> &whom, DateSerial date)
 {
     // A day asked for with --date is named; only today is "today".
     const QString when = date == Today() ? QStringLiteral("today")
                                          : QStringLiteral("on ") + QString::fromStdString(LongDateText(date));
-    std::vector<Notice> notices;
+    constexpr int kNamed = 3;
+    struct Crucial {
+        QString name;
+        QStringList cycles;
+        std::int32_t dayNumber;
+    };
+    std::vector<Crucial> crucial;
     for (const auto &[name, birth] : whom) {
         const std::int32_t n = DayNumber(birth, date);
         QStringList cycles;
         for (const BiorhythmCycle &cycle : kCycles)
             if (IsCrucialDay(n, cycle))
                 cycles << QString::fromLatin1(cycle.Name.data(), static_cast<qsizetype>(cycle.Name.size()));
-        if (cycles.isEmpty())
-            continue;
-        QStringList legend;
-        for (const std::string &line : LegendTextsOf(n))
-            legend << QString::fromStdString(line).trimmed();
-        const QString who = name.empty() ? QString() : QStringLiteral(" for ") + QString::fromStdString(name);
-        notices.push_back({QStringLiteral("Crucial day %1%2: %3").arg(when, who, cycles.join(QStringLiteral(", "))),
-                           legend.join(QLatin1Char('\n'))});
+        if (!cycles.isEmpty())
+            crucial.push_back({QString::fromStdString(name), cycles, n});
     }
-    return notices;
+    if (crucial.empty())
+        return {};
+    if (crucial.size() == 1) {
+        const Crucial &one = crucial.front();
+        QStringList legend;
+        for (const std::string &line : LegendTextsOf(one.dayNumber))
+            legend << QString::fromStdString(line).trimmed();
+        const QString who = one.name.isEmpty() ? QString() : QStringLiteral(" for ") + one.name;
+        return {{QStringLiteral("Crucial day %1%2: %3").arg(when, who, one.cycles.join(QStringLiteral(", "))),
+                 legend.join(QLatin1Char('\n'))}};
+    }
+    QStringList named, lines;
+    for (const Crucial &person : crucial) {
+        if (named.size() == kNamed)
+            break;
+        named << person.name;
+        lines << person.name + QStringLiteral(": ") + person.cycles.join(QStringLiteral(", "));
+    }
+    const qsizetype others = qsizetype(crucial.size()) - named.size();
+    QString who = named.join(QStringLiteral(", "));
+    if (others > 0) {
+        who += (others == 1 ? QStringLiteral(" and 1 other") : QStringLiteral(" and %1 others").arg(others));
+        lines << (others == 1 ? QStringLiteral("and 1 other") : QStringLiteral("and %1 others").arg(others));
+    } else {
+        const qsizetype last = who.lastIndexOf(QStringLiteral(", "));
+        who.replace(last, 2, QStringLiteral(" and "));
+    }
+    return {{QStringLiteral("Crucial day %1 for %2").arg(when, who), lines.join(QLatin1Char('\n'))}};
 }
 
-int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
+int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const std::optional<std::filesystem::path> &settingsFolder)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -185,11 +241,12 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
     const QCommandLineOption moreCycles(QStringLiteral("more-cycles"), QStringLiteral("With --table: the intuitive, aesthetic and spiritual cycles too."));
     const QCommandLineOption crucialOnly(QStringLiteral("crucial-only"), QStringLiteral("With --table: only the crucial days."));
     const QCommandLineOption exportIcs(QStringLiteral("export-ics"),
-                                       QStringLiteral("Write the crucial days from --date to FILE as iCalendar."), QStringLiteral("FILE"));
+                                       QStringLiteral("Write the crucial days from --date to FILE (- for standard output) as iCalendar."),
+                                       QStringLiteral("FILE"));
     const QCommandLineOption months(QStringLiteral("months"), QStringLiteral("With --export-ics: how many months, 1 to 60 (12 when not given)."),
                                     QStringLiteral("N"));
     const QCommandLineOption chart(QStringLiteral("chart"),
-                                   QStringLiteral("Draw the chart centred on --date to FILE, as PNG, SVG or PDF by its suffix."),
+                                   QStringLiteral("Draw the chart centred on --date to FILE, as PNG, SVG or PDF by its suffix (- for a PNG on standard output)."),
                                    QStringLiteral("FILE"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("With --chart to a PNG: 1 or 2 pixels to a point."), QStringLiteral("N"));
     const QCommandLineOption compare(QStringLiteral("compare"),
@@ -209,7 +266,8 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
                                     QStringLiteral("On a crucial day, say so through the desktop's notifications "
                                                    "(for everyone in the list when no one is chosen)."));
     const QCommandLineOption sonify(QStringLiteral("sonify"),
-                                    QStringLiteral("Write the chart as sound to FILE, a WAV: one tone a day, its pitch the day's value."),
+                                    QStringLiteral("Write the chart as sound to FILE (- for standard output), a WAV: one tone a day, its pitch the "
+                                                   "day's value."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption cycle(QStringLiteral("cycle"),
                                    QStringLiteral("With --sonify: physical, emotional, intellectual or all (the three in turn, "
@@ -232,9 +290,20 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         else
             split << argument;
     }
-    if (!parser.parse(split))
+    if (!parser.parse(split)) {
+        // "-5" reads as an option named 5 to the parser; to the user it is a number of days.
+        for (const QString &argument : split) {
+            static const QRegularExpression negative(QStringLiteral("^-[0-9]+$"));
+            if (negative.match(argument).hasMatch() && parser.unknownOptionNames().contains(argument.mid(1)))
+                throw Failure{kUsage, split.contains(QLatin1String("--table"))
+                                          ? QStringLiteral("--table: \"%1\" is not a whole number from 1 to 3660").arg(argument)
+                                          : QStringLiteral("\"%1\": unexpected argument").arg(argument)};
+        }
         throw Failure{kUsage, parser.errorText()};
-    if (parser.isSet(help))
+    }
+    // --help-all is the toolkit's help with its own options too; those are the window's, so the
+    // program's help serves for both.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
@@ -264,8 +333,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
 
     // What the window would read, read only.
     const std::filesystem::path folder =
-        FindSettingsFolder(PathOf(QCoreApplication::applicationDirPath()),
-                           PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+        settingsFolder ? *settingsFolder
+                       : FindSettingsFolder(PathOf(QCoreApplication::applicationDirPath()),
+                                            PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     const SettingsRecord record = ReadSettings(folder);
     const std::vector<Person> people = ReadPeople(folder);
 
@@ -314,7 +384,8 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         const std::string name = shown.empty() ? kCrucialCalendarTitle : std::string(kCrucialCalendarTitle) + ", " + shown;
         WriteWhole(QStringLiteral("export-ics"), parser.value(exportIcs),
                    QByteArray::fromStdString(
-                       CrucialDaysCalendar(state.BirthDate, state.CurrentDate, ahead, CalendarStampNow(), name)));
+                       CrucialDaysCalendar(state.BirthDate, state.CurrentDate, ahead, CalendarStampNow(), name)),
+                   folder);
         return 0;
     }
     if (parser.isSet(chart)) {
@@ -327,8 +398,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
             state.ComparedPerson = compared;
         }
         const QString file = parser.value(chart);
-        const QString suffix = file.section(QLatin1Char('.'), -1).toLower();
-        if (!file.contains(QLatin1Char('.')) || !QStringList{"png", "svg", "pdf"}.contains(suffix))
+        // Standard output gets a PNG, the window's own choice when nothing says otherwise.
+        const QString suffix = file == QLatin1String("-") ? QStringLiteral("png") : file.section(QLatin1Char('.'), -1).toLower();
+        if (file != QLatin1String("-") && (!file.contains(QLatin1Char('.')) || !QStringList{"png", "svg", "pdf"}.contains(suffix)))
             throw Failure{kUsage, QStringLiteral("--chart: \"%1\" must end in .png, .svg or .pdf").arg(file)};
         const int ratio = parser.isSet(scale) ? NumberArgument(QStringLiteral("scale"), parser.value(scale), 1, 2) : 1;
         if (ratio != 1 && suffix != QLatin1String("png"))
@@ -336,7 +408,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
         const QByteArray bytes = helpers.writeChart ? helpers.writeChart(state, suffix, ratio) : QByteArray();
         if (bytes.isEmpty())
             throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made")};
-        WriteWhole(QStringLiteral("chart"), file, bytes);
+        WriteWhole(QStringLiteral("chart"), file, bytes, folder);
         return 0;
     }
     if (parser.isSet(calendar)) {
@@ -356,7 +428,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
             const QByteArray bytes = helpers.writeCalendar ? helpers.writeCalendar(state, shownYear, shownMonth, suffix) : QByteArray();
             if (bytes.isEmpty())
                 throw Failure{kFailedWrite, QStringLiteral("--calendar: the drawing could not be made")};
-            WriteWhole(QStringLiteral("calendar"), file, bytes);
+            WriteWhole(QStringLiteral("calendar"), file, bytes, folder);
             return 0;
         }
         const QLocale locale = QLocale::system();
@@ -385,7 +457,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
                                                        {{"slow", SweepSpeed::Slow}, {"normal", SweepSpeed::Normal}, {"fast", SweepSpeed::Fast}});
         const Sweep sweep = SynthesizeSweep(request);
         WriteWhole(QStringLiteral("sonify"), parser.value(sonify),
-                   QByteArray::fromStdString(WavBytes(sweep.samples, kSweepChannels, kSweepFrameRate)));
+                   QByteArray::fromStdString(WavBytes(sweep.samples, kSweepChannels, kSweepFrameRate)), folder);
         return 0;
     }
     if (parser.isSet(notify)) {
@@ -411,16 +483,19 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers)
 
 }  // namespace
 
-int RunCommandLine(const CommandLineHelpers &helpers)
+int RunCommandLine(const QStringList &arguments, const CommandLineHelpers &helpers,
+                   const std::optional<std::filesystem::path> &settingsFolder)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDRIX_VERSION));
     try {
-        return Run(QCoreApplication::arguments(), helpers);
+        return Run(arguments, helpers, settingsFolder);
     } catch (const Failure &failure) {
-        std::fprintf(stderr, "ondrix: %s\n", qPrintable(failure.message));
+        std::fprintf(stderr, "ondrix: %s\n", Printable(failure.message).toLocal8Bit().constData());
         return failure.status;
     }
 }
+
+int RunCommandLine(const CommandLineHelpers &helpers) { return RunCommandLine(QCoreApplication::arguments(), helpers, std::nullopt); }
 
 }  // namespace ondrix

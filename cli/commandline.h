@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/appstate.h"
@@ -13,8 +16,9 @@ namespace ondrix {
 
 // What the desktop is told on a crucial day.
 struct Notice {
-    QString summary;  // "Crucial day today: Physical", with the person's name when there is a list
-    QString body;     // the day's legend
+    QString summary;  // "Crucial day today: Physical", with the person's name when there is a list,
+                      // or "Crucial day today for Anna, Ben, Cy and 4 others"
+    QString body;     // the day's legend, or each named person's crucial cycles
 };
 
 // The chart of the state as a file's bytes, "png", "svg" or "pdf" by suffix, at the pixel ratio;
@@ -36,5 +40,11 @@ struct CommandLineHelpers {
 // could not be written, 2 the arguments were wrong. Never opens a window or writes the settings
 // record. The application object exists already.
 int RunCommandLine(const CommandLineHelpers &helpers);
+
+// The same for the arguments given (the program's name first), with the window's files in
+// settingsFolder when given: the command line run in process, as the fuzzer runs it. --help and
+// --version end the process, as they do on the command line.
+int RunCommandLine(const QStringList &arguments, const CommandLineHelpers &helpers,
+                   const std::optional<std::filesystem::path> &settingsFolder);
 
 }  // namespace ondrix

@@ -64,13 +64,26 @@ int Notify(const std::vector<Notice> &notices)
             Print(notice.summary + QLatin1Char('\n') + notice.body + QLatin1Char('\n'));
         return 0;
     }
+    // A server that owns the name but never answers is given a few seconds, not D-Bus's 25 for each
+    // call; then the words are printed instead.
+    constexpr int kAnswerWithin = 5000;  // milliseconds, enough for a server started on demand
     QDBusInterface notifications(service, QStringLiteral("/org/freedesktop/Notifications"), service, bus);
+    notifications.setTimeout(kAnswerWithin);
+    const QDBusReply<QStringList> capabilities = notifications.call(QStringLiteral("GetCapabilities"));
+    if (!capabilities.isValid()) {
+        for (const Notice &notice : notices)
+            Print(notice.summary + QLatin1Char('\n') + notice.body + QLatin1Char('\n'));
+        return 0;
+    }
+    // A server that reads markup in the body reads names as text only when escaped.
+    const bool markup = capabilities.value().contains(QStringLiteral("body-markup"));
     std::set<uint> open;
     for (const Notice &notice : notices) {
         const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.example.Ondrix")}};
         const QDBusReply<uint> id = notifications.call(
-            QStringLiteral("Notify"), QStringLiteral("Ondrix"), uint(0), QStringLiteral("org.example.Ondrix"),
-            notice.summary, notice.body, QStringList{QStringLiteral("default"), QStringLiteral("Open Ondrix")}, hints, -1);
+            QStringLiteral("Notify"), QStringLiteral("Ondrix"), uint(0), QStringLiteral("org.example.Ondrix"), notice.summary,
+            markup ? notice.body.toHtmlEscaped() : notice.body,
+            QStringList{QStringLiteral("default"), QStringLiteral("Open Ondrix")}, hints, -1);
         if (!id.isValid()) {
             Print(notice.summary + QLatin1Char('\n') + notice.body + QLatin1Char('\n'));
             continue;

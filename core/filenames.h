@@ -10,14 +10,15 @@
 namespace ondrix {
 
 // Text made safe as a part of a file name: path separators, the characters file systems refuse
-// (: * ? " < > |) and control characters become "_", and "&" becomes "+", so that no name steers a
+// (: * ? " < > |), controls and invisible format characters (a bidi override) become "_", and "&" becomes "+", so that no name steers a
 // path or puts a shell's operator in the name; leading dots become "_", so that the file is not
 // hidden. Letters of every script stay as they are.
 std::string FileNamePart(std::string_view text);
 
 // "Anna and Ben chart 2026-12-13.png": who (the people's names, joined in the user's language;
 // "Ondrix" when there are none), what ("chart", "days", "crucial days"), the date as ISO 8601
-// writes it, and the suffix without its dot.
+// writes it, and the suffix without its dot. Who is cut, between characters, to 200 bytes, so that
+// the name stays within the 255 bytes a file's name may have.
 std::string ProposedFileName(std::string_view who, std::string_view what, DateSerial date, std::string_view suffix);
 
 }  // namespace ondrix

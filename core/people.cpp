@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/namekey.h"
+
 namespace ondrix {
 
 namespace {
@@ -41,31 +43,7 @@ std::optional<std::u32string> Decoded(std::string_view text)
     return out;
 }
 
-// Simple case folding for the scripts names are most often written in; other letters compare
-// as they are.
-char32_t Folded(char32_t c)
-{
-    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 32;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return c | 1;  // upper case even, lower case odd
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1) ? c + 1 : c;  // upper case odd, lower case even
-    if (c == 0x178)
-        return 0xFF;
-    if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
-        return c + 32;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 80;
-    return c;
-}
-
-std::u32string FoldedName(std::string_view name)
-{
-    std::u32string folded = Decoded(name).value_or(std::u32string());
-    std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
-    return folded;
-}
+std::u32string FoldedName(std::string_view name) { return NameKey(Decoded(name).value_or(std::u32string())); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -98,8 +76,9 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
         return NameProblem::Empty;
     if (decoded->size() > kLongestName)
         return NameProblem::TooLong;
-    // Control characters would break the list's rows and the files named after a person.
-    if (std::any_of(decoded->begin(), decoded->end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }))
+    // Control characters would break the list's rows and the files named after a person; format
+    // characters would hide what the name is, or turn the text around it.
+    if (std::any_of(decoded->begin(), decoded->end(), IsRefusedInName))
         return NameProblem::NotText;
     for (std::size_t i = 0; i < people.size(); ++i)
         if (i != except && SameName(people[i].name, trimmed))

@@ -29,12 +29,13 @@ enum class NameProblem { Empty, TooLong, Taken, NotText };
 std::string TrimmedName(std::string_view name);
 
 // What is wrong with the name as a new name among people, ignoring the one at index except
-// (the person being edited); nothing when it may be kept. Names are compared without regard
-// to case.
+// (the person being edited); nothing when it may be kept. Names are compared as SameName does;
+// controls and invisible format characters are not text a name may hold.
 std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vector<Person> &people,
                                          std::optional<std::size_t> except = std::nullopt);
 
-// Equal without regard to case: ASCII, Latin, Greek and Cyrillic letters fold to lower case.
+// Equal as Unicode compares text without regard to case, after canonical normalisation: "Zoë"
+// composed or decomposed, "ANNA" and "anna" are the same name.
 bool SameName(std::string_view a, std::string_view b);
 
 // Sorted by name without regard to case, as the list shows them.

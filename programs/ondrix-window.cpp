@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/frmmain.h"
 #include "ui/programstart.h"
+#include "ui/workarounds/pluginfolders.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int CommandLine(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkitHandler = qInstallMessageHandler(QuietAboutRuntimeFolder);
+    ondrix::KeepPluginsFromProgramFolder();
     QGuiApplication app(argc, argv);
     ondrix::InstallFontSubstitutions();
     return ondrix::RunCommandLine({ondrix::ChartFileBytes, ondrix::Notify, ondrix::CalendarFileBytes});

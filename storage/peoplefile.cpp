@@ -1,12 +1,20 @@
 #include "storage/peoplefile.h"
 
 #include "storage/filesync.h"
+#include "storage/wholefile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Opening without waiting, looking at what was opened, second names and advisory locks are
+// beyond the C++ library: POSIX calls.
 
 namespace ondrix {
 
@@ -14,31 +22,228 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Renamed to the first free "people.json.damaged", "people.json.damaged.2", …
-std::optional<fs::path> SetAside(const fs::path &file)
+constexpr const char *kNewPrefix = ".new-";
+
+// A file descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
+// An advisory lock on the folder for as long as it is in scope: two copies of the program (or
+// the window and the command line's set-aside) take turns. Locking the folder, not the file,
+// since every write renames a new file over the old one.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path &folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_.get() >= 0)
+            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+
+private:
+    Descriptor fd_;
+};
+
+// The file as it is on the disk: its kind first, and its bytes only from a regular file, read
+// at most one past the bound. Opened without waiting and looked at afterwards, so that a FIFO
+// swapped in never holds the reader.
+struct FileRead {
+    enum class Kind { Missing, Regular, Other };
+    Kind kind = Kind::Missing;
+    bool complete = false;  // the whole file was read, and it is within the bound
+    std::string text;
+};
+
+FileRead ReadFile(const fs::path &file)
 {
+    FileRead read;
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) {
+        read.kind = errno == ENOENT ? FileRead::Kind::Missing : FileRead::Kind::Other;
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.kind = FileRead::Kind::Other;
+        return read;
+    }
+    read.kind = FileRead::Kind::Regular;
+    read.text.resize(kLargestPeopleFile + 1);
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < read.text.size()) {
+        const ssize_t n = ::read(in.get(), read.text.data() + got, read.text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    read.text.resize(got);
+    // A file that grew past the bound while it was read is as damaged as one that was larger.
+    read.complete = !failed && got <= kLargestPeopleFile;
+    return read;
+}
+
+// The people of what was read; damaged for anything that is not a sound list.
+std::vector<Person> PeopleOf(const FileRead &read, bool &damaged)
+{
+    damaged = false;
+    if (read.kind == FileRead::Kind::Missing)
+        return {};
+    if (read.kind != FileRead::Kind::Regular || !read.complete) {
+        damaged = true;
+        return {};
+    }
+    return PeopleFromJson(read.text, damaged);
+}
+
+// The file people.json stands for: itself, or where its links lead.
+fs::path PeopleFileIn(const fs::path &folder)
+{
+    const fs::path named = folder / kPeopleFileName;
+    return WholeFile::ThroughLinks(named).value_or(named);
+}
+
+bool WriteNew(const fs::path &file, const std::string &bytes)
+{
+    // Created here or not at all, so that a file of that name is never written through.
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (out.get() < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(out.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(out.get()) == 0;
+}
+
+// The list written beside the file and renamed over it once complete and on the disk.
+bool ReplaceWhole(const fs::path &file, const std::vector<Person> &people, const PeopleFileSeams &seams, std::string *error)
+{
+    std::random_device random;
+    fs::path temporary = file;
+    temporary += kNewPrefix + std::to_string(random());
+    if (!WriteNew(temporary, PeopleToJson(people))) {
+        const int cause = errno;
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        if (error)
+            *error = "The file could not be written in " + file.parent_path().string() + ": " + std::strerror(cause) + ".";
+        return false;
+    }
+    if (seams.beforeRename)
+        seams.beforeRename();
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int cause = errno;
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        if (error)
+            *error = std::strerror(cause);
+        return false;
+    }
+    SyncToDisk(file.parent_path());  // the new name too
+    return true;
+}
+
+// Kept under the first free "people.json.damaged", "people.json.damaged.2", … as a second name
+// of the same file, so that people.json itself stays until the good part replaces it. A folder
+// cannot have a second name; it holds no people, and is moved aside instead. Where the file
+// system has no second names, the bytes read are copied. Nothing when none of it worked.
+std::optional<fs::path> SetAside(const fs::path &file, const FileRead &read)
+{
+    struct stat info {};
+    const bool folder = ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = file;
         aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
-        std::error_code error;
-        if (fs::exists(fs::symlink_status(aside, error)))
-            continue;
-        fs::rename(file, aside, error);
-        if (!error)
+        if (folder) {
+            // renameat2's RENAME_NOREPLACE would be atomic; a folder is rare enough for a look first.
+            if (::lstat(aside.c_str(), &info) == 0)
+                continue;
+            if (::rename(file.c_str(), aside.c_str()) == 0)
+                return aside;
+            return std::nullopt;
+        }
+        if (::link(file.c_str(), aside.c_str()) == 0)
             return aside;
+        if (errno == EEXIST)
+            continue;
+        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && read.kind == FileRead::Kind::Regular && read.complete) {
+            if (::lstat(aside.c_str(), &info) == 0)
+                continue;
+            if (WriteNew(aside, read.text))
+                return aside;
+        }
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-bool WriteNew(const fs::path &file, const std::string &bytes)
+// The people.json.new-* an interrupted write left behind; only under the lock, when no write
+// of another copy is under way.
+void RemoveLeftovers(const fs::path &file)
 {
-    // "x": created here or not at all, so that a file of that name is never written through.
-    std::FILE *out = std::fopen(file.c_str(), "wbx");
-    if (!out)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    return std::fclose(out) == 0 && written && SyncToDisk(file);
+    const std::string prefix = file.filename().string() + kNewPrefix;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && entry->is_regular_file(error) && !entry->is_symlink(error))
+            fs::remove(entry->path(), error);
+    }
+}
+
+// What LoadPeople and ChangePeople share, under the lock: the file read, and a damaged one kept
+// aside with its good part written in its place.
+PeopleRead ReadUnderLock(const fs::path &file, const PeopleFileSeams &seams)
+{
+    PeopleRead result;
+    const FileRead read = ReadFile(file);
+    bool damaged = false;
+    result.people = PeopleOf(read, damaged);
+    if (!damaged)
+        return result;
+    result.setAside = SetAside(file, read);
+    if (!result.setAside) {
+        result.damagedInPlace = true;
+        return result;
+    }
+    if (seams.afterSetAside)
+        seams.afterSetAside();
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0)
+        return result;  // a folder, moved aside whole
+    // Nothing could be read: no list at all says that, and everything is in the set-aside.
+    if (result.people.empty()) {
+        ::unlink(file.c_str());
+        SyncToDisk(file.parent_path());
+        return result;
+    }
+    if (!ReplaceWhole(file, result.people, seams, nullptr)) {
+        // The damaged file is still in its place, and kept aside too: the next start tries again.
+        return result;
+    }
+    return result;
 }
 
 }  // namespace
@@ -96,76 +301,86 @@ std::string PeopleToJson(const std::vector<Person> &people)
     return document.dump(2) + "\n";
 }
 
-PeopleRead LoadPeople(const fs::path &folder)
+PeopleRead LoadPeople(const fs::path &folder, const PeopleFileSeams &seams)
 {
-    const fs::path file = folder / kPeopleFileName;
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        return {};
-    PeopleRead read;
-    bool damaged = status.type() != fs::file_type::regular || fs::file_size(file, error) > kLargestPeopleFile || error;
-    if (!damaged) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text;
-        text.resize(kLargestPeopleFile + 1);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        // A file that grew past the bound while it was read is as damaged as one that was larger.
-        if (!in.bad() && text.size() <= kLargestPeopleFile)
-            read.people = PeopleFromJson(text, damaged);
-        else
-            damaged = true;
-    }
-    if (damaged) {
-        read.setAside = SetAside(file);
-        if (read.setAside && !read.people.empty())
-            SavePeople(folder, read.people);
-    }
-    return read;
+    const FolderLock lock(folder);
+    const fs::path file = PeopleFileIn(folder);
+    RemoveLeftovers(file);
+    return ReadUnderLock(file, seams);
 }
 
 std::vector<Person> ReadPeople(const fs::path &folder)
 {
-    const fs::path file = folder / kPeopleFileName;
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > kLargestPeopleFile || error)
-        return {};
-    std::ifstream in(file, std::ios::binary);
-    std::string text(kLargestPeopleFile + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kLargestPeopleFile)
-        return {};
     bool damaged = false;
-    return PeopleFromJson(text, damaged);
+    return PeopleOf(ReadFile(PeopleFileIn(folder)), damaged);
 }
 
 bool SavePeople(const fs::path &folder, const std::vector<Person> &people, std::string *error)
 {
-    const fs::path file = folder / kPeopleFileName;
-    std::random_device random;
-    fs::path temporary = file;
-    temporary += ".new-" + std::to_string(random());
-    if (!WriteNew(temporary, PeopleToJson(people))) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        if (error)
-            *error = "The file could not be written in " + folder.string() + ".";
-        return false;
+    const FolderLock lock(folder);
+    return ReplaceWhole(PeopleFileIn(folder), people, {}, error);
+}
+
+PeopleChanged ChangePeople(const fs::path &folder, const PeopleChange &change, const PeopleFileSeams &seams)
+{
+    using Outcome = PeopleChanged::Outcome;
+    PeopleChanged changed;
+    const FolderLock lock(folder);
+    const fs::path file = PeopleFileIn(folder);
+    PeopleRead now = ReadUnderLock(file, seams);
+    changed.people = now.people;
+    if (now.damagedInPlace) {
+        changed.outcome = Outcome::NotWritten;
+        changed.error = "The list of people is damaged and could not be kept aside in " + file.parent_path().string() + ".";
+        return changed;
     }
-    std::error_code renamed;
-    fs::rename(temporary, file, renamed);
-    if (!renamed)
-        SyncToDisk(folder);  // the new name too
-    if (renamed) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        if (error)
-            *error = renamed.message();
-        return false;
+    std::vector<Person> people = std::move(now.people);
+    const auto named = [&](std::string_view name) {
+        return std::find_if(people.begin(), people.end(), [&](const Person &p) { return SameName(p.name, name); });
+    };
+    switch (change.kind) {
+    case PeopleChange::Kind::Add:
+        if (named(change.person.name) != people.end()) {
+            changed.outcome = Outcome::Taken;
+            return changed;
+        }
+        if (people.size() >= kMostPeople) {
+            changed.outcome = Outcome::Full;
+            return changed;
+        }
+        people.push_back(change.person);
+        break;
+    case PeopleChange::Kind::Edit: {
+        const auto before = named(change.name);
+        if (before == people.end()) {
+            changed.outcome = Outcome::Gone;
+            return changed;
+        }
+        const auto taken = named(change.person.name);
+        if (taken != people.end() && taken != before) {
+            changed.outcome = Outcome::Taken;
+            return changed;
+        }
+        *before = change.person;
+        break;
     }
-    return true;
+    case PeopleChange::Kind::Remove: {
+        const auto gone = named(change.name);
+        if (gone == people.end()) {
+            changed.outcome = Outcome::Gone;
+            return changed;
+        }
+        people.erase(gone);
+        break;
+    }
+    }
+    SortByName(people);
+    if (!ReplaceWhole(file, people, seams, &changed.error)) {
+        changed.outcome = Outcome::NotWritten;
+        return changed;
+    }
+    changed.people = std::move(people);
+    return changed;
 }
 
 }  // namespace ondrix

@@ -9,6 +9,7 @@ import io
 import math
 import os
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -84,6 +85,8 @@ code, out, _ = run("--version")
 check(code == 0 and out.strip() == "Ondrix 1.0.0", "--version: " + out)
 code, out, _ = run("-h")
 check(code == 0 and "--export-ics" in out and "--notify" in out, "-h")
+code, all_help, _ = run("--help-all")
+check(code == 0 and all_help == out, "--help-all prints the help")
 
 # The legend for the worked example and for days at both ends of the calendar.
 for birth, date in (("1979-10-24", "2001-04-30"), ("0100-01-01", "0100-01-01"), ("0100-01-01", "3000-12-31"),
@@ -97,6 +100,14 @@ for birth, date in (("1979-10-24", "2001-04-30"), ("0100-01-01", "0100-01-01"), 
 check(run("--date", "2001-04-30")[1].split("\n")[:-1] == legend(days("1979-10-24", "2001-04-30")), "record's birth date")
 check(run("--person", "zoË", "--date", "2001-04-30")[1].split("\n")[:-1] == legend(days("1981-03-02", "2001-04-30")),
       "--person without regard to case")
+
+# Names compare as Unicode says: decomposed "Zoë" is the list's composed one. What the user typed
+# comes back to the terminal with its controls and format characters escaped, never raw.
+check(run("--person", "ZOE\u0308", "--date", "2001-04-30")[1].split("\n")[:-1] == legend(days("1981-03-02", "2001-04-30")),
+      "--person decomposed")
+for typed, escaped in (("x\u009b31m", "\\u{009B}"), ("Invoice\u202efdp.exe", "\\u{202E}"), ("a\x1b]0;b\x07", "\\u{001B}")):
+    code, out, err = run("--person", typed)
+    check(code == 2 and escaped in err and not any(c in err for c in "\u009b\u202e\x1b\x07"), "--person %r: %r" % (typed, err))
 
 # The table: CSV whose numbers are the legend's, day by day.
 code, out, _ = run("--table", "--birth", "1979-10-24", "--date", "2000-12-20")
@@ -290,7 +301,7 @@ for arguments, named in (
         (["--bogus"], "bogus"), (["--birth", "1979-2-3"], "--birth"), (["--birth", "1979-02-30"], "--birth"),
         (["--birth", "3001-01-01"], "--birth"), (["--date", "0099-12-31"], "--date"), (["--date", "tomorrow"], "--date"),
         (["--birth", "1979-10-24", "--person", "Ann"], "--person"), (["--person", "Nobody"], "Ann, Zoë"),
-        (["--table", "0"], "--table"), (["--table", "3661"], "--table"), (["--table", "x"], "--table"),
+        (["--table", "0"], "--table"), (["--table", "-5"], "--table: \"-5\" is not a whole number"), (["--table", "3661"], "--table"), (["--table", "x"], "--table"),
         (["--export-ics", os.path.join(work, "bad.ics"), "--months", "61"], "--months"),
         (["--export-ics", os.path.join(work, "bad.ics"), "--months", "0"], "--months"),
         (["--chart", os.path.join(work, "bad.gif")], "--chart"), (["--chart", os.path.join(work, "bad.svg"), "--scale", "2"], "--scale"),
@@ -313,6 +324,38 @@ for arguments, named in (
 check(not any(n.startswith("bad") for n in os.listdir(work)), "bad arguments wrote nothing")
 code, _, err = run("--export-ics", os.path.join(work, "no such folder", "x.ics"))
 check(code == 1 and "x.ics" in err, "a failed write exits 1: " + err)
+
+# Where a file goes: "-" is standard output; a FIFO and a device node are written into and stay
+# what they are; a folder and the program's own files are refused with the reason, and kept.
+done = subprocess.run([ondrix, "--export-ics", "/dev/stdout"], capture_output=True, env=env, timeout=60)
+check(done.returncode == 0 and done.stdout.startswith(b"BEGIN:VCALENDAR"), "--export-ics /dev/stdout into a pipe: %r" % done.stderr)
+for option, head in (("--export-ics", b"BEGIN:VCALENDAR"), ("--chart", b"\x89PNG")):
+    done = subprocess.run([ondrix, option, "-", "--date", "2001-04-30"], capture_output=True, env=env, timeout=60)
+    check(done.returncode == 0 and done.stdout.startswith(head), "%s - writes to standard output: %r" % (option, done.stderr))
+fifo = os.path.join(work, "calendar.fifo")
+os.mkfifo(fifo)
+reader = subprocess.Popen(["cat", fifo], stdout=subprocess.PIPE)
+code, _, err = run("--export-ics", fifo, "--birth", "1979-10-24", "--date", "2026-12-13")
+check(code == 0 and reader.communicate(timeout=60)[0].startswith(b"BEGIN:VCALENDAR") and stat.S_ISFIFO(os.lstat(fifo).st_mode),
+      "--export-ics into a FIFO: " + err)
+node = os.path.join(work, "null")
+if os.geteuid() == 0:
+    os.mknod(node, 0o666 | stat.S_IFCHR, os.makedev(1, 3))
+    code, _, err = run("--export-ics", node)
+    check(code == 0 and stat.S_ISCHR(os.lstat(node).st_mode) and os.lstat(node).st_rdev == os.makedev(1, 3),
+          "--export-ics into a device node leaves it one: " + err)
+    os.remove(node)
+os.makedirs(os.path.join(work, "taken.ics", "inside"))
+code, _, err = run("--export-ics", os.path.join(work, "taken.ics"))
+check(code == 1 and "folder" in err and os.path.isdir(os.path.join(work, "taken.ics", "inside")), "a folder is refused: " + err)
+os.symlink(os.path.join(folder, "people.json"), os.path.join(work, "people link.json"))
+with open(os.path.join(folder, "people.json"), "rb") as f:
+    people = f.read()
+for target in (os.path.join(folder, "people.json"), os.path.join(folder, "Ondrix.dat"), os.path.join(work, "people link.json")):
+    code, _, err = run("--export-ics", target)
+    check(code == 1 and "Ondrix keeps" in err, "--export-ics %s is refused: %s" % (target, err))
+with open(os.path.join(folder, "people.json"), "rb") as f:
+    check(f.read() == people, "the people list is kept")
 
 # No display was needed, and the record was never written nor the user's folder made.
 check(os.stat(os.path.join(folder, "Ondrix.dat")).st_mtime_ns == stamp, "the record untouched")

@@ -159,6 +159,28 @@ start "$dir" "$dir/Ondrix.dat" && stop "$pid"
 check "started beside a planted qt.conf, the program finds its plugins and saves" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
 check "the command line ignores it too" sh -c "'$dir/ondrix' --chart '$dir/x.png' --date 2001-04-30 2>/dev/null && [ -s '$dir/x.png' ]"
 
+# Plugin folders planted beside the program are never even looked into, by the window or by the
+# command line's drawing: the toolkit's debugging output names every folder it searches.
+dir=$(install_copy plugins)
+for kind in platforms platformthemes imageformats styles iconengines generic platforminputcontexts; do
+    mkdir -p "$dir/$kind"
+    printf 'not a library' >"$dir/$kind/libplanted.so"
+done
+QT_DEBUG_PLUGINS=1 "$dir/ondrix" >"$dir/window.log" 2>&1 &
+pid=$!
+for _ in $(seq 200); do
+    [ -e "$dir/Ondrix.dat" ] && catches_signals "$pid" && break
+    sleep 0.05
+done
+sleep 0.2
+stop "$pid"
+QT_DEBUG_PLUGINS=1 "$dir/ondrix" --chart "$dir/x.png" --date 2001-04-30 >"$dir/chart.log" 2>&1
+check "the window searched the toolkit's plugin folders" grep -q 'checking directory path' "$dir/window.log"
+check "but none beside itself" sh -c "! grep -F '$dir/' '$dir/window.log'"
+check "the command line's drawing searched the toolkit's plugin folders" grep -q 'checking directory path' "$dir/chart.log"
+check "but none beside itself" sh -c "! grep -F '$dir/' '$dir/chart.log'"
+check "and drew the chart" [ -s "$dir/x.png" ]
+
 # When the display goes away, the settings are saved before the program ends.
 if command -v Xvfb >/dev/null; then
     dir=$(install_copy display-lost)

@@ -52,8 +52,33 @@ dbus-run-session -- sh -c '
     sleep 0.5
     kill $monitor $daemon 2>/dev/null' "$work" 2>/dev/null
 
+# A server that owns the name and never answers; a list in which five are crucial. One notice is
+# tried, given up within seconds (timeout ends a program still waiting after 20), and the words
+# for everyone are printed instead.
+printf '[{"name": "A1", "birth": "1979-10-24"}, {"name": "A2", "birth": "1979-10-24"}, {"name": "A3", "birth": "1979-10-24"},
+ {"name": "A4", "birth": "1979-10-24"}, {"name": "A5", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1979-10-25"}]' \
+    >"$work/silent-people.json"
+mkdir -p "$work/silent"
+cp "$work/ondrix" "$work/ondrix-window" "$work/ondrix-cli" "$work/silent/"
+mv "$work/silent-people.json" "$work/silent/people.json"
+dbus-run-session --config-file="$work/bare-bus.conf" -- sh -c '
+    work=$0
+    dbus-monitor --session "interface=org.freedesktop.Notifications" >"$work/silent-calls.txt" 2>&1 &
+    monitor=$!
+    /usr/bin/python3 "$1" >"$work/silent-server.txt" &
+    server=$!
+    for _ in $(seq 100); do grep -q ready "$work/silent-server.txt" && break; sleep 0.1; done
+    timeout 20 "$work/silent/ondrix" --notify --date 1979-10-24 >"$work/silent.txt"
+    echo "exit $?" >>"$work/silent.txt"
+    sleep 0.3
+    kill $monitor $server 2>/dev/null' "$work" "$(dirname "$0")/silent_notifications.py"
+
 status=0
 fail() { echo "FAIL: $*"; status=1; }
+grep -q ready "$work/silent-server.txt" || fail "the silent server did not start"
+grep -q '^exit 0$' "$work/silent.txt" || fail "a silent server: not given up in time: $(cat "$work/silent.txt")"
+grep -q '^Crucial day on Wednesday, Oct 24 1979 for A1, A2, A3 and 2 others$' "$work/silent.txt" || fail "a silent server: the words: $(cat "$work/silent.txt")"
+[ "$(grep -c 'member=Notify\|member=GetCapabilities' "$work/silent-calls.txt")" -le 1 ] || fail "more than one call to a silent server"
 grep -q '^Crucial day on Wednesday, Oct 24 1979 for Anna: Emotional, Physical, Intellectual$' "$work/printed.txt" || fail "without a service: $(cat "$work/printed.txt")"
 grep -q '^exit 0$' "$work/printed.txt" || fail "without a service, exit status"
 grep -q '^exit 0$' "$work/one.txt" || fail "with dunst, exit status: $(cat "$work/one.txt")"

@@ -33,4 +33,20 @@ INSTANTIATE_TEST_SUITE_P(Files, ProposedNames, testing::Values(
     NameCase{"../../etc/passwd", "chart", "png", "___.._etc_passwd chart 2026-12-13.png"},
     NameCase{".hidden", "days", "csv", "_hidden days 2026-12-13.csv"},
     NameCase{"a\\b:c*d?e\"f<g>h|i\nj", "chart", "png", "a_b_c_d_e_f_g_h_i_j chart 2026-12-13.png"},
-    NameCase{"Zoë ☀", "Diagramm", "png", "Zoë ☀ Diagramm 2026-12-13.png"}));
+    NameCase{"Zoë ☀", "Diagramm", "png", "Zoë ☀ Diagramm 2026-12-13.png"},
+    NameCase{"Invoice\u202Efdp.exe", "chart", "png", "Invoice_fdp.exe chart 2026-12-13.png"},
+    NameCase{"An\u200Bna \u2067x\u2069 a\u009Bb", "days", "csv", "An_na _x_ a_b days 2026-12-13.csv"}));
+
+// Two names of a hundred and one characters each, mostly of four bytes: the proposal stays under 255 bytes and ends
+// on a whole character.
+TEST(ProposedNamesBound, StayUnder255Bytes)
+{
+    std::string who = "a";  // so that 200 bytes end inside a character
+    for (int i = 0; i < 100; ++i)
+        who += "\U0001F600";
+    who += " and " + who;
+    const std::string name = ProposedFileName(who, "crucial days", *SerialFromParts(2026, 12, 13), "ics");
+    EXPECT_LT(name.size(), 255u);
+    EXPECT_TRUE(name.ends_with(" crucial days 2026-12-13.ics"));
+    EXPECT_EQ(name.rfind("\U0001F600"), name.size() - std::string(" crucial days 2026-12-13.ics").size() - 4);
+}

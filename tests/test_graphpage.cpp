@@ -22,7 +22,6 @@
 #include "ui/chartview.h"
 #include "ui/datenames.h"
 #include "filesizelimit.h"
-#include "ui/wholefile.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -255,46 +254,6 @@ private slots:
         QCOMPARE(std::distance(std::filesystem::directory_iterator(h.folder.path()), {}), 2);  // no leftovers
     }
 
-    // Every save and export writes through one path: whole, or not at all.
-    void filesAreWrittenWholeOrNotAtAll()
-    {
-        TempFolder folder;
-        const auto name = [&](const char *file) { return QString::fromStdString((folder.path() / file).string()); };
-        const auto read = [&](const char *file) {
-            std::ifstream in(folder.path() / file, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        };
-        QString error;
-        QVERIFY(WholeFile::Write(name("crucial-days.ics"), "first", &error));
-        QCOMPARE(read("crucial-days.ics"), std::string("first"));
-        QVERIFY(WholeFile::Write(name("crucial-days.ics"), "second", &error));
-        QCOMPARE(read("crucial-days.ics"), std::string("second"));
-
-        QVERIFY(!WholeFile::Write(name("no such folder/x.ics"), "third", &error));
-        QVERIFY(!error.isEmpty());
-
-        // A disk that fills up half way.
-        error.clear();
-        bool written = true;
-        {
-            const ScopedFileSizeLimit fullDisk(1000);
-            written = WholeFile::Write(name("crucial-days.ics"), QByteArray(5000, 'x'), &error);
-        }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(read("crucial-days.ics"), std::string("second"));
-
-        // A folder in the target's place cannot be replaced; the folder is left as it was.
-        std::filesystem::create_directory(folder.path() / "taken.ics");
-        std::filesystem::create_directory(folder.path() / "taken.ics" / "inside");
-        error.clear();
-        QVERIFY(!WholeFile::Write(name("taken.ics"), "fourth", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(std::filesystem::is_directory(folder.path() / "taken.ics" / "inside"));
-        // Nothing half-written is left beside them.
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
-    }
-
     void saveProposesThePicturesFolderOrHome()
     {
         TempFolder home;
@@ -368,6 +327,13 @@ private slots:
         QCOMPARE(offeredMonths, 2);
         QCOMPARE(answers.value(2), QStringLiteral("warning"));
         QVERIFY(!h.chartView()->accessibleDescription().contains(QLatin1String("x.ics")));
+
+        // The program's own people list is no target, in the window either.
+        const auto people = h.folder.path() / "people.json";
+        answer(2, QString::fromStdString(people.string()), false);
+        menu.ExportCrucialDays();
+        QCOMPARE(answers.value(4), QStringLiteral("warning"));
+        QVERIFY(!std::filesystem::exists(people));
     }
 
     // SVG and PDF keep the chart as lines and text, drawn by the same code as the screen: read

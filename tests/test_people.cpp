@@ -3,7 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "core/compatibility.h"
 #include "core/people.h"
@@ -76,6 +82,59 @@ TEST(People, NamesAreCheckedTrimmedAndComparedWithoutCase)
     EXPECT_EQ(NameProblemOf("tab\there", people), NameProblem::NotText);
     EXPECT_EQ(NameProblemOf("\xC3", people), NameProblem::NotText);
     EXPECT_EQ(TrimmedName("\t Anna \n"), "Anna");
+}
+
+// Names that look alike are one name; names that hide or steer text are no names.
+TEST(People, NamesAreComparedAsUnicodeSaysAndInvisibleCharactersRefused)
+{
+    const struct {
+        const char *what;
+        std::string a, b;
+        bool same;
+    } pairs[]{
+        {"composed and decomposed", "Zo\u00EB", "Zoe\u0308", true},
+        {"decomposed in another case", "ZOE\u0308", "zo\u00EB", true},
+        {"marks in either order", "a\u0323\u0302", "a\u0302\u0323", true},
+        {"full case folding", "Stra\u00DFe", "STRASSE", true},
+        {"final sigma", "\u039F\u0394\u03A5\u03A3\u03A3\u0395\u03A5\u03A3", "\u03BF\u03B4\u03C5\u03C3\u03C3\u03B5\u03C5\u03C2", true},
+        {"Hangul syllable and its letters", "\uD55C", "\u1112\u1161\u11AB", true},
+        {"Cyrillic", "\u0416\u0430\u043D\u043D\u0430", "\u0436\u0410\u041D\u041D\u0410", true},
+        {"a mark makes another name", "Zoe", "Zo\u00EB", false},
+        {"another letter", "Anna", "Ana", false},
+    };
+    for (const auto &pair : pairs)
+        EXPECT_EQ(SameName(pair.a, pair.b), pair.same) << pair.what;
+
+    const std::vector<Person> people{{"Anna", 29152}};
+    const struct {
+        const char *what;
+        std::string name;
+    } refused[]{
+        {"zero-width space", "An\u200Bna"},
+        {"zero-width joiner", "An\u200Dna"},
+        {"right-to-left override", "Invoice\u202Efdp.exe"},
+        {"an isolate", "\u2067Anna\u2069"},
+        {"byte order mark", "\uFEFFAnna"},
+        {"soft hyphen", "An\u00ADna"},
+        {"C1 control sequence introducer", "a\u009B31mb"},
+        {"next line", "a\u0085b"},
+        {"line separator", "a\u2028b"},
+        {"escape", "a\x1B[31mb"},
+        {"delete", "a\x7F"},
+    };
+    for (const auto &name : refused)
+        EXPECT_EQ(NameProblemOf(name.name, people), NameProblem::NotText) << name.what;
+    EXPECT_EQ(NameProblemOf("ANNA", people), NameProblem::Taken);
+    EXPECT_FALSE(NameProblemOf("Jos\u00E9 \u738B", people));
+    EXPECT_FALSE(NameProblemOf("\u05E9\u05E8\u05D4", people));  // right-to-left letters are letters
+
+    // A file holding the same name twice, composed and decomposed, keeps the first.
+    bool damaged = false;
+    const auto read = PeopleFromJson(R"([{"name": "Zo\u00eb", "birth": "1990-01-01"}, {"name": "Zoe\u0308", "birth": "1991-01-01"}])",
+                                     damaged);
+    EXPECT_TRUE(damaged);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.front().name, "Zo\u00EB");
 }
 
 TEST(People, TheShownPersonIsTheOneLastChosenOfThoseBornThatDay)
@@ -215,4 +274,183 @@ TEST_F(PeopleFile, AFailedSaveKeepsTheOldFile)
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadText(file), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // no leftovers
+}
+
+// Two copies of the program, each changing the list from what it showed when it started: every
+// change is applied to the file as it is, and a person someone removed stays removed.
+TEST_F(PeopleFile, TwoCopiesNeverUndoEachOthersChanges)
+{
+    using Kind = PeopleChange::Kind;
+    using Outcome = PeopleChanged::Outcome;
+    const auto names = [](const std::vector<Person> &people) {
+        std::vector<std::string> out;
+        for (const Person &person : people)
+            out.push_back(person.name);
+        return out;
+    };
+    EXPECT_EQ(ChangePeople(folder.path(), {Kind::Add, {}, {"Alice", Day(1980, 1, 1)}}).outcome, Outcome::Done);  // A
+    EXPECT_EQ(ChangePeople(folder.path(), {Kind::Add, {}, {"Bob", Day(1981, 1, 1)}}).outcome, Outcome::Done);    // B
+    const PeopleChanged carol = ChangePeople(folder.path(), {Kind::Add, {}, {"Carol", Day(1982, 1, 1)}});        // A
+    EXPECT_EQ(names(carol.people), (std::vector<std::string>{"Alice", "Bob", "Carol"}));
+    EXPECT_EQ(names(LoadPeople(folder.path()).people), (std::vector<std::string>{"Alice", "Bob", "Carol"}));
+
+    const struct {
+        const char *what;
+        PeopleChange change;
+        Outcome outcome;
+        std::vector<std::string> after;
+    } cases[]{
+        {"B removes Bob", {Kind::Remove, "Bob", {}}, Outcome::Done, {"Alice", "Carol"}},
+        {"A edits the Bob it still shows", {Kind::Edit, "Bob", {"Robert", Day(1981, 1, 1)}}, Outcome::Gone, {"Alice", "Carol"}},
+        {"A removes the Bob it still shows", {Kind::Remove, "bob", {}}, Outcome::Gone, {"Alice", "Carol"}},
+        {"B adds Alice again, in other letters", {Kind::Add, {}, {"ALICE", Day(1990, 1, 1)}}, Outcome::Taken, {"Alice", "Carol"}},
+        {"A renames Carol to Alice", {Kind::Edit, "Carol", {"alice", Day(1982, 1, 1)}}, Outcome::Taken, {"Alice", "Carol"}},
+        {"A edits Carol's date", {Kind::Edit, "carol", {"Carol", Day(1983, 3, 3)}}, Outcome::Done, {"Alice", "Carol"}},
+        {"B renames Alice to Alicia", {Kind::Edit, "Alice", {"Alicia", Day(1980, 1, 1)}}, Outcome::Done, {"Alicia", "Carol"}},
+    };
+    for (const auto &c : cases) {
+        const PeopleChanged changed = ChangePeople(folder.path(), c.change);
+        EXPECT_EQ(changed.outcome, c.outcome) << c.what;
+        EXPECT_EQ(names(changed.people), c.after) << c.what;  // what the copy shows afterwards
+        EXPECT_EQ(names(ReadPeople(folder.path())), c.after) << c.what;
+    }
+    EXPECT_EQ(ReadPeople(folder.path()).back(), (Person{"Carol", Day(1983, 3, 3)}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // nothing left beside it
+}
+
+// Two processes adding at once, each many times: the lock lets no write undo another.
+TEST_F(PeopleFile, TwoProcessesWritingLoseNobody)
+{
+    constexpr int kEach = 40;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            for (int i = 0; i < kEach; ++i) {
+                const std::string name = std::string(c == 0 ? "A" : "B") + std::to_string(i);
+                if (ChangePeople(folder.path(), {PeopleChange::Kind::Add, {}, {name, *AddToDate(Day(1990, 1, 1), DateUnit::Day, i)}}).outcome !=
+                    PeopleChanged::Outcome::Done)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(ReadPeople(folder.path()).size(), 2u * kEach);
+}
+
+// A kill at each step of keeping a damaged file aside, through the seams: some people.json is
+// there at every moment, nothing is lost, and the next start finishes the work and cleans up.
+class KilledWhileSettingAside : public PeopleFile, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledWhileSettingAside, LeavesAPeopleFileAndLosesNobody)
+{
+    const std::string damaged = R"([{"name": "Anna", "birth": "1980-05-17"}, {"name": "Bo", "birth": "1980-02-30"}])";
+    WriteText(file, damaged);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PeopleFileSeams seams;
+        (GetParam() == 0 ? seams.afterSetAside : seams.beforeRename) = [] { raise(SIGKILL); };
+        LoadPeople(folder.path(), seams);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ReadText(file), damaged);  // the list as it was, not gone
+    EXPECT_EQ(ReadText(folder.path() / "people.json.damaged"), damaged);
+
+    const PeopleRead next = LoadPeople(folder.path());
+    ASSERT_EQ(next.people.size(), 1u);
+    EXPECT_EQ(next.people.front().name, "Anna");
+    EXPECT_EQ(ReadPeople(folder.path()), next.people);
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(folder.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    // The interrupted write's people.json.new-* is gone; the damaged file is kept, once more.
+    EXPECT_EQ(left, (std::vector<std::string>{"people.json", "people.json.damaged", "people.json.damaged.2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledWhileSettingAside, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int> &step) { return step.param == 0 ? "AfterSetAside" : "BeforeRename"; });
+
+// With nowhere to keep a damaged file, nothing on the disk changes and no change is saved,
+// which would drop what could not be read.
+TEST_F(PeopleFile, ADamagedFileThatCannotBeKeptAsideIsLeftAsItWas)
+{
+    const std::string damaged = R"([{"name": "Anna", "birth": "1980-05-17"}, "not a person"])";
+    WriteText(file, damaged);
+    WriteText(folder.path() / "people.json.damaged", "older");
+    for (int n = 2; n < 1000; ++n)
+        WriteText(folder.path() / ("people.json.damaged." + std::to_string(n)), "older");
+    const PeopleRead read = LoadPeople(folder.path());
+    EXPECT_TRUE(read.damagedInPlace);
+    EXPECT_FALSE(read.setAside);
+    EXPECT_EQ(read.people.size(), 1u);
+    const PeopleChanged changed = ChangePeople(folder.path(), {PeopleChange::Kind::Add, {}, {"Bo", Day(1990, 1, 1)}});
+    EXPECT_EQ(changed.outcome, PeopleChanged::Outcome::NotWritten);
+    EXPECT_FALSE(changed.error.empty());
+    EXPECT_EQ(ReadText(file), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1000);
+}
+
+// people.json swapped for a FIFO and back while it is read: no read waits on the FIFO.
+TEST_F(PeopleFile, AFifoSwappedInNeverHoldsAReader)
+{
+    const std::filesystem::path fifo = folder.path() / "fifo", regular = folder.path() / "regular";
+    WriteText(file, R"([{"name": "Anna", "birth": "1980-05-17"}])");
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        for (int i = 0; !done; ++i) {
+            if (i % 2 == 0) {
+                mkfifo(fifo.c_str(), 0600);
+                std::filesystem::rename(file, regular);
+                std::filesystem::rename(fifo, file);
+            } else {
+                std::filesystem::rename(file, fifo);
+                std::filesystem::rename(regular, file);
+                std::filesystem::remove(fifo);
+            }
+        }
+    });
+    std::size_t read = 0;
+    for (int i = 0; i < 500; ++i)
+        read += ReadPeople(folder.path()).size();  // a read that waited would hang the test here
+    done = true;
+    swapper.join();
+    EXPECT_LE(read, 500u);
+}
+
+// A people.json that is a link (into a synced folder) stays a link; what it leads to is replaced
+// whole, and nothing is left beside either.
+TEST_F(PeopleFile, ALinkedListIsWrittenThrough)
+{
+    const std::filesystem::path synced = folder.path() / "synced";
+    std::filesystem::create_directory(synced);
+    WriteText(synced / "people.json", R"([{"name": "Anna", "birth": "1980-05-17"}])");
+    std::filesystem::create_symlink("synced/people.json", file);
+    ASSERT_EQ(ChangePeople(folder.path(), {PeopleChange::Kind::Add, {}, {"Bo", Day(1990, 1, 1)}}).outcome,
+              PeopleChanged::Outcome::Done);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(LoadPeople(folder.path()).people.size(), 2u);
+    EXPECT_NE(ReadText(synced / "people.json").find("\"Bo\""), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+TEST_F(PeopleFile, AnInterruptedWritesLeftoversGoAtTheNextStart)
+{
+    ASSERT_TRUE(SavePeople(folder.path(), {{"Anna", 30000}}));
+    WriteText(folder.path() / "people.json.new-12345", "[]");
+    WriteText(folder.path() / "people.json.newer", "kept: not a leftover");
+    EXPECT_EQ(LoadPeople(folder.path()).people.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "people.json.new-12345"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "people.json.newer"));
 }

@@ -49,7 +49,7 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
         h.tabs()->setCurrentIndex(1);
         PeopleDialog::Actions actions;
-        actions.save = [&] { return h.chartMenu().SavePeople(); };
+        actions.save = [&](const PeopleChange &change) { return h.chartMenu().SavePeople(change); };
         bool shownCalled = false;
         actions.show = [&](const Person &person) {
             shownCalled = true;
@@ -165,6 +165,58 @@ private slots:
     {
         const QStringList lines = CompareDialog::Lines({"A", Day(2000, 2, 28)}, {"B", Day(2000, 3, 1)});
         QCOMPARE(lines, (QStringList{"Physical: 83 %", "Emotional: 86 %", "Intellectual: 88 %", "Mean: 85 %"}));
+    }
+
+    // A name is text wherever the windows show it: the list, the Remove question, the Compare
+    // heading. As markup, <img src=/dev/zero> would read the device until memory ran out.
+    void namesAreTextNeverMarkup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an image of a device") << QStringLiteral("<img src=/dev/zero>");
+        QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+        QTest::newRow("an entity and a tag") << QStringLiteral("Tom &amp; <i>Jerry</i>");
+    }
+
+    void namesAreTextNeverMarkup()
+    {
+        QFETCH(QString, name);
+        WindowHarness h(Record(Day(1980, 5, 17), Day(2001, 4, 30)), false);
+        // Anna is shown, born on the record's birth date.
+        QVERIFY(SavePeople(h.folder.path(), {{"Anna", Day(1980, 5, 17)}, {name.toStdString(), Day(1990, 1, 1)}}));
+        h.w().Form_Load();
+        PeopleDialog::Actions actions;
+        actions.save = [&](const PeopleChange &change) { return h.chartMenu().SavePeople(change); };
+        PeopleDialog dialog(h.state(), actions, &h.w());
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+        QVERIFY(Names(list).contains(name));
+        list->setCurrentItem(list->topLevelItem(int(Names(list).indexOf(name))));
+
+        QString asked;
+        Qt::TextFormat askedAs = Qt::AutoText;
+        OnNextDialog([&](QWidget *box) {
+            auto *question = static_cast<QMessageBox *>(box);
+            asked = question->text();
+            askedAs = question->textFormat();
+            question->button(QMessageBox::No)->click();
+        });
+        dialog.Remove();
+        QCOMPARE(askedAs, Qt::PlainText);
+        QVERIFY(asked.contains(name));
+
+        QStringList headings;
+        QList<Qt::TextFormat> formats;
+        OnNextDialog([&](QWidget *compare) {
+            for (QLabel *label : compare->findChildren<QLabel *>()) {
+                headings << label->text();
+                formats << label->textFormat();
+            }
+            QMetaObject::invokeMethod(compare, "reject");
+        });
+        dialog.Compare();
+        const qsizetype heading = headings.indexOf(QStringLiteral("Anna and %1").arg(name));
+        QVERIFY2(heading >= 0, qPrintable(headings.join(QLatin1Char('|'))));
+        QCOMPARE(formats.at(heading), Qt::PlainText);
+        QCOMPARE(Names(list).size(), 2);  // nothing removed on No
     }
 
     // A damaged people file never stops the program: it is kept aside and the user told once.

@@ -9,6 +9,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextLayout>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QtTest>
 
 #include "ui/aboutpage.h"
@@ -176,6 +179,25 @@ private slots:
         QCOMPARE(second.state().DaysLived, int(kToday - 365 - 29152));
     }
 
+    // The record is on the disk a moment after a change, before the window closes: a crash or a
+    // power cut then loses no more than that moment.
+    void theRecordFollowsAChangeBeforeExit()
+    {
+        WindowHarness h;
+        QTest::mouseClick(h.tabs()->tabBar(), Qt::LeftButton, {}, h.tabs()->tabBar()->tabRect(1).center());
+        QTest::mouseClick(h.control<QPushButton>("cmdYearBack"), Qt::LeftButton);
+        QTest::mouseClick(h.control<QPushButton>("cmdYearBack"), Qt::LeftButton);
+        const DateSerial twoYearsBack = *AddToDate(kToday, DateUnit::Year, -2);
+        QCOMPARE(h.state().CurrentDate, twoYearsBack);
+        QTRY_COMPARE_WITH_TIMEOUT(h.Saved().CurrentDate, twoYearsBack, 10000);
+        QCOMPARE(std::filesystem::file_size(h.folder.path() / kSettingsFileName), kSettingsRecordSize);
+        QVERIFY(h.w().isVisible());
+        // Exit still writes it.
+        QTest::mouseClick(h.control<QPushButton>("cmdYearBack"), Qt::LeftButton);
+        h.w().close();
+        QCOMPARE(h.Saved().CurrentDate, *AddToDate(kToday, DateUnit::Year, -3));
+    }
+
     void aboutTextIsReadWholeAndDecoded_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -266,6 +288,66 @@ private slots:
             QCOMPARE(exit.topLeft(), QPoint(303, 12));
         }
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Under a right-to-left language the step buttons' arrows read as they point: each button
+    // looks as it does in English, and back is not forth.
+    void stepArrowsReadAsTheyPoint()
+    {
+        const auto buttons = [] {
+            WindowHarness h;
+            h.tabs()->setCurrentIndex(1);
+            return std::pair{h.control<QPushButton>("cmdDayBack")->grab().toImage(),
+                             h.control<QPushButton>("cmdDayForth")->grab().toImage()};
+        };
+        const auto [back, forth] = buttons();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto [backRtl, forthRtl] = buttons();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(back != forth);
+        QCOMPARE(backRtl, back);
+        QCOMPARE(forthRtl, forth);
+    }
+
+    // The chart's menu reads in the direction of its words, as a whole: English words stay left
+    // to right under a right-to-left language; right-to-left words make it right to left.
+    void theChartsMenuFollowsItsWords_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("language");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<Qt::LayoutDirection>("menu");
+        QTest::newRow("English") << Qt::LeftToRight << QString() << Qt::LeftToRight;
+        QTest::newRow("Hebrew without its words") << Qt::RightToLeft << QString() << Qt::LeftToRight;
+        QTest::newRow("Hebrew with its words") << Qt::RightToLeft << QStringLiteral("\u05E9\u05DE\u05D5\u05E8\u2026")
+                                               << Qt::RightToLeft;
+    }
+
+    void theChartsMenuFollowsItsWords()
+    {
+        QFETCH(Qt::LayoutDirection, language);
+        QFETCH(QString, words);
+        QFETCH(Qt::LayoutDirection, menu);
+        QApplication::setLayoutDirection(language);
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        if (!words.isEmpty())
+            for (QAction *action : h.chartView()->actions())
+                action->setText(words);
+        std::optional<Qt::LayoutDirection> shown;
+        QString first;
+        QTimer::singleShot(0, [&] {
+            if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown = popup->layoutDirection();
+                first = popup->actions().value(0)->text();
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), h.chartView()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(h.chartView(), &event);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(shown);
+        QCOMPARE(*shown, menu);
+        QVERIFY(!first.isEmpty());
     }
 
     void websiteButtonHandsTheAddressOverOnEachClick()

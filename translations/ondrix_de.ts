@@ -65,13 +65,6 @@
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
-    <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
-    </message>
-</context>
-<context>
     <name>ondrix::AboutPage</name>
     <message>
         <source>The name Ondrix in flaming letters over green, with the three cycles: physical 23 days, emotional 28, intellectual 33</source>
@@ -88,6 +81,53 @@
 </context>
 <context>
     <name>ondrix::ChartActions</name>
+    <message>
+        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <translation>Der Ordner des Programms enthält in seinem Namen einen Zeilenumbruch oder ein Steuerzeichen, die ein Desktop-Eintrag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>The list is full: it keeps at most %1 people.</source>
+        <translation>Die Liste ist voll: Sie fasst höchstens %1 Personen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
+        <translation>
+            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Person, die gelesen werden konnte, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
+            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Personen, die gelesen werden konnten, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
+        <translation>%1 wurde inzwischen von einer anderen Ondrix-Instanz aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
+        <translation>Jemand namens %1 wurde inzwischen von einer anderen Ondrix-Instanz zur Liste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
+        <translation>Die Datei konnte in %1 nicht geschrieben werden, oder eine beschädigte Liste dort konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a pipe nor a terminal.</source>
+        <translation>Es ist weder eine Datei noch eine Pipe noch ein Terminal.</translation>
+    </message>
+    <message>
+        <source>It is one of the files Ondrix keeps its settings and people in.</source>
+        <translation>Es ist eine der Dateien, in denen Ondrix seine Einstellungen und Personen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It is a pipe nobody reads from.</source>
+        <translation>Es ist eine Pipe, aus der niemand liest.</translation>
+    </message>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
+    </message>
     <message>
         <source>Copy Chart</source>
         <translation>Diagramm kopieren</translation>

@@ -65,13 +65,6 @@
     </message>
 </context>
 <context>
-    <name>WholeFile</name>
-    <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
-    </message>
-</context>
-<context>
     <name>ondrix::AboutPage</name>
     <message>
         <source>The name Ondrix in flaming letters over green, with the three cycles: physical 23 days, emotional 28, intellectual 33</source>
@@ -88,6 +81,53 @@
 </context>
 <context>
     <name>ondrix::ChartActions</name>
+    <message>
+        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The list is full: it keeps at most %1 people.</source>
+        <translation>La liste est pleine : elle contient au plus %1 personnes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
+        <translation>
+            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre la %n personne qui a pu être lue, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
+            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre les %n personnes qui ont pu être lues, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
+        <translation>%1 a été retiré de la liste entre-temps, par une autre copie d’Ondrix.</translation>
+    </message>
+    <message>
+        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
+        <translation>Quelqu’un du nom de %1 a été ajouté à la liste entre-temps, par une autre copie d’Ondrix.</translation>
+    </message>
+    <message>
+        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
+        <translation>Le fichier n’a pas pu être écrit dans %1, ou une liste abîmée n’a pas pu y être mise de côté.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a pipe nor a terminal.</source>
+        <translation>Ce n’est ni un fichier, ni un tube, ni un terminal.</translation>
+    </message>
+    <message>
+        <source>It is one of the files Ondrix keeps its settings and people in.</source>
+        <translation>C’est l’un des fichiers où Ondrix garde ses réglages et ses personnes.</translation>
+    </message>
+    <message>
+        <source>It is a pipe nobody reads from.</source>
+        <translation>C’est un tube que personne ne lit.</translation>
+    </message>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
+    </message>
     <message>
         <source>Copy Chart</source>
         <translation>Copier le graphique</translation>

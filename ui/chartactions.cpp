@@ -27,10 +27,12 @@
 #include "ui/chartreadings.h"
 #include "ui/chartview.h"
 #include "storage/peoplefile.h"
+#include "storage/reminderentry.h"
+#include "storage/wholefile.h"
 #include "ui/graphpage.h"
 #include "ui/dayswindow.h"
 #include "ui/peopledialog.h"
-#include "ui/wholefile.h"
+#include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
 
@@ -82,26 +84,22 @@ void ChartActions::RemindOnCrucialDays(bool remind)
     bool done = true;
     if (remind) {
         QDir().mkpath(QFileInfo(entry).path());
-        // The program the user runs (the launcher beside this one), quoted as desktop entries
-        // quote arguments.
-        QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/ondrix");
-        program.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-        const QString text = QStringLiteral("[Desktop Entry]\n"
-                                            "Type=Application\n"
-                                            "Name=Ondrix reminder\n"
-                                            "Comment=Tells you at log-in when today is a crucial day\n"
-                                            "Exec=\"%1\" --notify\n"
-                                            "Icon=org.example.Ondrix\n"
-                                            "NoDisplay=true\n"
-                                            "X-GNOME-Autostart-enabled=true\n")
-                                 .arg(program);
-        done = WholeFile::Write(entry, text.toUtf8(), &error);
+        // The program the user runs: the launcher beside this one.
+        const auto text =
+            ReminderEntryText(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/ondrix")).toStdString());
+        if (text)
+            done = WriteFile(entry, QByteArray::fromStdString(*text), settingsFolder_, &error);
+        else {
+            done = false;
+            error = tr("The program's folder has a line break or a control character in its name, which a desktop entry "
+                       "cannot hold.");
+        }
     } else if (QFileInfo::exists(entry) && !QFile::remove(entry)) {
         done = false;
         error = tr("It could not be removed.");
     }
     if (!done) {
-        QMessageBox::warning(window_, tr("Remind Me on Crucial Days"),
+        WarnPlain(window_, tr("Remind Me on Crucial Days"),
                              tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(entry), error));
         const QSignalBlocker quiet(remind_);
         remind_->setChecked(QFileInfo::exists(entry));
@@ -110,11 +108,23 @@ void ChartActions::RemindOnCrucialDays(bool remind)
 
 QString ChartActions::FileNamePart(const std::string &names)
 {
-    QString part = QString::fromStdString(names);
-    // A name steers no path: separators and characters file systems refuse become "_".
-    for (QChar &c : part)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || QStringLiteral(":*?\"<>|").contains(c))
-            c = QLatin1Char('_');
+    // Within the 255 bytes file systems allow a name, with room for what is proposed around it.
+    constexpr qsizetype kLongestPart = 200;
+    QString part;
+    qsizetype bytes = 0;
+    for (const char32_t c : QString::fromStdString(names).toUcs4()) {
+        // A name steers no path and no reading: separators, characters file systems refuse,
+        // controls and format characters (an override that shows "exe.pdf" as "fdp.exe") become "_".
+        const QChar::Category kind = QChar::category(c);
+        const bool refused = c < 0x20 || (c < 0x80 && QStringLiteral("/\\:*?\"<>|").contains(QChar(c)))
+                             || kind == QChar::Other_Control || kind == QChar::Other_Format
+                             || kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph;
+        const QString kept = refused ? QStringLiteral("_") : QString::fromUcs4(&c, 1);
+        bytes += kept.toUtf8().size();
+        if (bytes > kLongestPart)
+            break;
+        part += kept;
+    }
     while (part.startsWith(QLatin1Char('.')))
         part[0] = QLatin1Char('_');
     return part;
@@ -131,26 +141,53 @@ void ChartActions::LoadPeople()
 {
     PeopleRead read = ondrix::LoadPeople(settingsFolder_);
     state_.People = std::move(read.people);
-    if (!read.setAside)
+    if (!read.setAside && !read.damagedInPlace)
         return;
+    const QString file = QDir::toNativeSeparators(QString::fromStdString((settingsFolder_ / kPeopleFileName).string()));
+    const QString text =
+        read.setAside ? tr("The list of people could not be read whole. It was kept as %1, and the "
+                           "list starts from the %n people that could be read.",
+                           nullptr, int(state_.People.size()))
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(read.setAside->string())))
+                      : tr("The list of people in %1 could not be read whole, and it could not be kept aside either. "
+                           "Nothing was changed on the disk; the window shows the %n people that could be read, and "
+                           "changes to the list cannot be saved until the file is mended or its folder can be written.",
+                           nullptr, int(state_.People.size()))
+                            .arg(file);
     // Told once, without holding up the start: the window is usable while the message shows.
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("People"),
-                                tr("The list of people could not be read whole. It was kept as %1, and the "
-                                   "list starts from the %n people that could be read.",
-                                   nullptr, int(state_.People.size()))
-                                    .arg(QDir::toNativeSeparators(QString::fromStdString(read.setAside->string()))),
-                                QMessageBox::Ok, window_);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("People"), text, QMessageBox::Ok, window_);
+    box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("peopleDamaged"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-bool ChartActions::SavePeople() { return ondrix::SavePeople(settingsFolder_, state_.People); }
+QString ChartActions::SavePeople(const PeopleChange &change)
+{
+    const PeopleChanged changed = ChangePeople(settingsFolder_, change);
+    state_.People = changed.people;
+    const auto name = [](const std::string &text) { return QString::fromStdString(text); };
+    switch (changed.outcome) {
+    case PeopleChanged::Outcome::Done:
+        return {};
+    case PeopleChanged::Outcome::Gone:
+        return tr("%1 was removed from the list in the meantime, by another copy of Ondrix.").arg(name(change.name));
+    case PeopleChanged::Outcome::Taken:
+        return tr("Someone called %1 was added to the list in the meantime, by another copy of Ondrix.")
+            .arg(name(change.person.name));
+    case PeopleChanged::Outcome::Full:
+        return tr("The list is full: it keeps at most %1 people.").arg(kMostPeople);
+    case PeopleChanged::Outcome::NotWritten:
+        break;
+    }
+    return tr("The file could not be written in %1, or a damaged list there could not be kept aside.")
+        .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string())));
+}
 
 void ChartActions::ShowPeople()
 {
     PeopleDialog::Actions actions;
-    actions.save = [this] { return SavePeople(); };
+    actions.save = [this](const PeopleChange &change) { return SavePeople(change); };
     actions.show = [this](const Person &person) {
         state_.ChosenPerson = person.name;
         showBirthDate_(person.birth);
@@ -208,7 +245,41 @@ bool ChartActions::SaveChart(const QString &file, QString *error, WholeFile::Mod
             *error = tr("The picture could not be made.");
         return false;
     }
-    return WholeFile::Write(file, bytes, error, mode);
+    return WriteFile(file, bytes, settingsFolder_, error, mode);
+}
+
+bool ChartActions::WriteFile(const QString &file, const QByteArray &bytes, const std::filesystem::path &settingsFolder,
+                             QString *error, WholeFile::Mode mode)
+{
+    WholeFile::Options options;
+    options.mode = mode;
+    if (!settingsFolder.empty())
+        options.keptOff = WholeFile::ProgramsOwnFiles(settingsFolder);
+    const WholeFile::Result written =
+        WholeFile::Write(QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())), options);
+    if (written || !error)
+        return bool(written);
+    switch (written.problem) {
+    case WholeFile::Problem::Folder:
+        *error = tr("It is a folder.");
+        break;
+    case WholeFile::Problem::NotAFile:
+        *error = tr("It is neither a file, a pipe nor a terminal.");
+        break;
+    case WholeFile::Problem::ProgramsOwn:
+        *error = tr("It is one of the files Ondrix keeps its settings and people in.");
+        break;
+    case WholeFile::Problem::NoReader:
+        *error = tr("It is a pipe nobody reads from.");
+        break;
+    case WholeFile::Problem::Short:
+        *error = tr("Only part of it could be written; the disk may be full.");
+        break;
+    default:
+        *error = qt_error_string(written.systemError);
+        break;
+    }
+    return false;
 }
 
 std::optional<WholeFile::Mode> ChartActions::ConfirmTarget(const QString &title, const QString &file) const
@@ -227,7 +298,7 @@ std::optional<WholeFile::Mode> ChartActions::ConfirmTarget(const QString &title,
                              "Do you want to write over it in place?")
                               .arg(where)
                         : tr("%1 already exists.\nDo you want to replace it?").arg(where);
-    if (QMessageBox::question(window_, title, question) != QMessageBox::Yes)
+    if (AskPlain(window_, title, question) != QMessageBox::Yes)
         return std::nullopt;
     return wholeImpossible ? WholeFile::Mode::InPlaceWhereNeeded : WholeFile::Mode::Whole;
 }
@@ -317,7 +388,7 @@ void ChartActions::SaveChartAs()
         return;
     QString error;
     if (!SaveChart(file, &error, *mode))
-        QMessageBox::warning(window_, title,
+        WarnPlain(window_, title,
                              tr("The chart could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
     else
@@ -348,8 +419,8 @@ void ChartActions::ExportCrucialDays()
     const std::string calendar =
         CrucialDaysCalendar(state_.BirthDate, state_.CurrentDate, *months, CalendarStampNow(), calendarName);
     QString error;
-    if (!WholeFile::Write(file, QByteArray::fromStdString(calendar), &error, *mode))
-        QMessageBox::warning(window_, title,
+    if (!WriteFile(file, QByteArray::fromStdString(calendar), settingsFolder_, &error, *mode))
+        WarnPlain(window_, title,
                              tr("The crucial days could not be saved as %1.\n\n%2")
                                  .arg(QDir::toNativeSeparators(file), error));
     else

@@ -11,7 +11,8 @@
 
 #include "core/appstate.h"
 #include "core/dates.h"
-#include "ui/wholefile.h"
+#include "storage/peoplefile.h"
+#include "storage/wholefile.h"
 
 #include <optional>
 
@@ -57,12 +58,19 @@ public:
 
     // Reads the people file; a damaged one is set aside and the user told once, after start-up.
     void LoadPeople();
-    bool SavePeople();
+    // Applies the change to the list as the file holds it (another copy may have changed it) and
+    // makes that the list shown; empty when done, else why not, in the user's language.
+    QString SavePeople(const PeopleChange &change);
 
     QString ProposedFileName() const;
     // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
     // error, when the file could not be written whole; an existing file is then left as it was.
     bool SaveChart(const QString &file, QString *error = nullptr, WholeFile::Mode mode = WholeFile::Mode::Whole);
+
+    // Writes through WholeFile, never over the program's own files in settingsFolder. False, with
+    // the reason in the user's language in error, when it could not.
+    static bool WriteFile(const QString &file, const QByteArray &bytes, const std::filesystem::path &settingsFolder,
+                          QString *error, WholeFile::Mode mode = WholeFile::Mode::Whole);
 
     static QString SaveFolder();
     // The folder of that kind when it exists, else the home folder.

@@ -152,7 +152,14 @@ void ChartView::contextMenuEvent(QContextMenuEvent *event)
     if (actions().isEmpty())
         return;
     emit MenuOpening();
-    QMenu::exec(actions(), event->globalPos(), nullptr, this);
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartMenu"));
+    menu.addActions(actions());
+    // The menu reads in the direction of the words it shows, as a whole: under a right-to-left
+    // language the program has no words for, its English items stay left to right, and never
+    // read "…Save Chart As".
+    menu.setLayoutDirection(actions().constFirst()->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    menu.exec(event->globalPos());
 }
 
 void ChartView::paintEvent(QPaintEvent *)

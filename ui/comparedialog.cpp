@@ -24,12 +24,15 @@ CompareDialog::CompareDialog(const Person &shown, const Person &other, QWidget *
     setWindowTitle(tr("Compare"));
     setObjectName(QStringLiteral("Compare"));
     const QString names = tr("%1 and %2").arg(QString::fromStdString(shown.name), QString::fromStdString(other.name));
+    // Names are text, never markup.
     auto *heading = new QLabel(names, this);
+    heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     auto *result = new QLabel(Lines(shown, other).join(QLatin1Char('\n')), this);
     result->setObjectName(QStringLiteral("result"));
+    result->setTextFormat(Qt::PlainText);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result->setFocusPolicy(Qt::StrongFocus);
     result->setAccessibleName(names);

@@ -24,7 +24,7 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/chartactions.h"
 #include "ui/daysmodel.h"
-#include "ui/wholefile.h"
+#include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
 
@@ -158,8 +158,8 @@ void DaysWindow::SaveAs()
     const QString file = dialog.selectedFiles().constFirst();
     QString error;
     const std::string csv = DaysText(model_->Rows(), model_->MoreCycles(), DaysFormat::Csv);
-    if (!WholeFile::Write(file, QByteArray::fromStdString(csv), &error))
-        QMessageBox::warning(this, title,
+    if (!ChartActions::WriteFile(file, QByteArray::fromStdString(csv), {}, &error))
+        WarnPlain(this, title,
                              tr("The days could not be saved as %1.\n\n%2").arg(QDir::toNativeSeparators(file), error));
     else
         table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));

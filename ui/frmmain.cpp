@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
+#include <chrono>
 
 #include "storage/abouttext.h"
 #include "storage/settingsfile.h"
@@ -111,7 +112,20 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     });
     connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
 
+    recordWrite_.setSingleShot(true);
+    recordWrite_.setInterval(std::chrono::seconds(1));
+    connect(&recordWrite_, &QTimer::timeout, this, &frmMain::WriteRecordIfChanged);
+
     qApp->installEventFilter(this);
+}
+
+void frmMain::WriteRecordIfChanged()
+{
+    if (unloaded_)
+        return;
+    const SettingsRecord now{state_.BirthDate, state_.CurrentDate, state_.Colors};
+    if (recordWritten_ != now && ondrix::Form_Unload(state_, settingsFolder_))
+        recordWritten_ = now;
 }
 
 frmMain::~frmMain() { qApp->removeEventFilter(this); }
@@ -127,6 +141,7 @@ void frmMain::Form_Load()
                                        "The dates and colours you set now will be lost when Ondrix closes.")
                                         .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string()))),
                                     QMessageBox::Ok, this);
+        box->setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
         box->setObjectName(QStringLiteral("settingsLost"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
@@ -151,6 +166,16 @@ void frmMain::Command1_Click() { close(); }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        recordWrite_.start();  // again from now: a burst is written once, after its last input
+        break;
+    default:
+        break;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
         static_cast<QWidget *>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);

@@ -1,12 +1,15 @@
 // The program's one window: the tab strip, the three pages and the Exit button.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 
 #include "core/appstate.h"
 #include "core/indexedarray.h"
 #include "lifecycle/lifecycle.h"
+#include "storage/settingsfile.h"
 
 class QPushButton;
 class QTabWidget;
@@ -49,8 +52,11 @@ private:
     void SwitchPage(int by);
     void Command1_Click();
 
-    // Start-up steps the window supplies.
     void PixelRatioMayHaveChanged();
+    // The record written whole, as at exit, when it differs from the one last written.
+    void WriteRecordIfChanged();
+
+    // Start-up steps the window supplies.
 
     void FillDateFields(DateGroup group, std::chrono::year_month_day date) override;
     void ShowWindow() override;
@@ -72,6 +78,10 @@ private:
     std::filesystem::path settingsFolder_;
     std::filesystem::path programFolder_;
     bool unloaded_ = false;
+    // Every change of the record follows the user's input: a second after the last input of a
+    // burst, the record is written if it changed, so a crash or a power cut loses at most that.
+    QTimer recordWrite_;
+    std::optional<SettingsRecord> recordWritten_;
     qreal pixelRatio_ = 0;  // of the chart and the About picture
 };
 

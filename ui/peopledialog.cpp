@@ -17,6 +17,7 @@
 #include "ui/comparedialog.h"
 #include "ui/datenames.h"
 #include "ui/persondialog.h"
+#include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
 
@@ -135,10 +136,14 @@ void PeopleDialog::UpdateButtons()
     compare_->setEnabled(selected && ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson));
 }
 
-bool PeopleDialog::Save()
+bool PeopleDialog::Save(const PeopleChange &change)
 {
-    if (actions_.save && !actions_.save()) {
-        QMessageBox::warning(this, windowTitle(), tr("The list of people could not be saved."));
+    const QString problem = actions_.save ? actions_.save(change) : QString();
+    if (!problem.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("The list of people could not be saved.") + QStringLiteral("\n\n") + problem,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return false;
     }
     return true;
@@ -154,7 +159,7 @@ void PeopleDialog::Add()
         return;
     const Person person = form.Result();
     state_.People.push_back(person);
-    Save();
+    Save({PeopleChange::Kind::Add, {}, person});
     Fill();
     SelectName(person.name);
     UpdateButtons();
@@ -174,7 +179,7 @@ void PeopleDialog::Edit()
     if (state_.ChosenPerson == before.name)
         state_.ChosenPerson = state_.People[at].name;
     const std::string name = state_.People[at].name;
-    Save();
+    Save({PeopleChange::Kind::Edit, before.name, state_.People[at]});
     Fill();
     SelectName(name);
     UpdateButtons();
@@ -187,10 +192,11 @@ void PeopleDialog::Remove()
         return;
     const auto at = static_cast<std::size_t>(index);
     const QString name = QString::fromStdString(state_.People[at].name);
-    if (QMessageBox::question(this, tr("Remove Person"), tr("Remove %1 from the list?").arg(name)) != QMessageBox::Yes)
+    if (AskPlain(this, tr("Remove Person"), tr("Remove %1 from the list?").arg(name)) != QMessageBox::Yes)
         return;
+    const std::string removed = state_.People[at].name;
     state_.People.erase(state_.People.begin() + index);
-    Save();
+    Save({PeopleChange::Kind::Remove, removed, {}});
     Fill();
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(std::min(index, list_->topLevelItemCount() - 1)));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/appstate.h"
+#include "storage/peoplefile.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,8 @@ class PeopleDialog : public QDialog {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<bool()> save;                      // the list changed: keep it; false on failure
+        // The list changed: keep the change, and show the list as kept; empty when done, else why not.
+        std::function<QString(const PeopleChange &)> save;
         std::function<void(const Person &)> show;        // make that person the one shown
         std::function<void(const Person &)> compare;     // draw that person beside the shown one
     };
@@ -35,7 +37,7 @@ private:
     int Selected() const;
     void SelectName(const std::string &name);
     void UpdateButtons();
-    bool Save();
+    bool Save(const PeopleChange &change);
 
     AppState &state_;
     Actions actions_;

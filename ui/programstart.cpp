@@ -20,6 +20,7 @@
 #include "ui/frmmain.h"
 #include "ui/workarounds/rawimage.h"
 #include "ui/signalclose.h"
+#include "ui/workarounds/pluginfolders.h"
 
 namespace ondrix {
 
@@ -77,7 +78,7 @@ void SetUpApplication(QApplication &app)
 }
 
 ProgramStart::ProgramStart(int &argc, char **argv)
-    : signalsCaught_(SignalClose::CatchSignals()), app_(argc, argv)
+    : signalsCaught_(SignalClose::CatchSignals()), pluginsKept_(KeepPluginsFromProgramFolder()), app_(argc, argv)
 {
     SettleUserFolders();
     fontConfiguration_.Wait();

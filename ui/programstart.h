@@ -38,6 +38,7 @@ public:
 private:
     bool signalsCaught_;  // first of all, so a signal during start-up still closes in order
     FontConfigurationPreload fontConfiguration_;  // before the application object; see its file
+    bool pluginsKept_;  // before the application object; see ui/workarounds/pluginfolders.h
     QApplication app_;
 };
 
