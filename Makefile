@@ -48,6 +48,8 @@ fuzz:
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_settings $(FUZZ_SECONDS) build/fuzz/corpus-settings fuzz/corpus
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_textdecode $(FUZZ_SECONDS) build/fuzz/corpus-textdecode fuzz/corpus-text
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_people $(FUZZ_SECONDS) build/fuzz/corpus-people fuzz/corpus-people
+	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_commandline $(FUZZ_SECONDS) build/fuzz/corpus-commandline fuzz/corpus-commandline \
+		-close_fd_mask=3
 	ASAN_OPTIONS=detect_leaks=0 tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_program $(FUZZ_SECONDS) \
 		build/fuzz/corpus-program fuzz/corpus
 

@@ -81,20 +81,20 @@ FileRead ReadFile(const fs::path &file)
         return read;
     }
     read.kind = FileRead::Kind::Regular;
-    read.text.resize(kLargestPeopleFile + 1);
-    std::size_t got = 0;
+    // In pieces, up to one past the bound: a small list costs no mebibyte of cleared memory.
+    char piece[64 * 1024];
     bool failed = false;
-    while (got < read.text.size()) {
-        const ssize_t n = ::read(in.get(), read.text.data() + got, read.text.size() - got);
+    while (read.text.size() <= kLargestPeopleFile) {
+        const ssize_t n = ::read(in.get(), piece, sizeof piece);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
             failed = n < 0;
             break;
         }
-        got += static_cast<std::size_t>(n);
+        read.text.append(piece, static_cast<std::size_t>(n));
     }
-    read.text.resize(got);
+    const std::size_t got = read.text.size();
     // A file that grew past the bound while it was read is as damaged as one that was larger.
     read.complete = !failed && got <= kLargestPeopleFile;
     return read;
