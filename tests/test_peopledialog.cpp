@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(Names(list).size(), 2);  // nothing removed on No
     }
 
+    // Another copy of the program adds someone while this one runs: the People dialog shows them.
+    void theDialogShowsWhatAnotherCopyAdded()
+    {
+        WindowHarness h(Record(Day(1980, 5, 17), Day(2001, 4, 30)), false);
+        QVERIFY(SavePeople(h.folder.path(), {{"Anna", Day(1980, 5, 17)}}));
+        h.w().Form_Load();
+        QCOMPARE(ChangePeople(h.folder.path(), {PeopleChange::Kind::Add, {}, {"Bob", Day(1990, 1, 1)}}).outcome,
+                 PeopleChanged::Outcome::Done);
+        QStringList shown;
+        OnNextDialog([&](QWidget *dialog) {
+            shown = Names(dialog->findChild<QTreeWidget *>(QStringLiteral("list")));
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        h.chartMenu().ShowPeople();
+        QCOMPARE(shown, (QStringList{"Anna", "Bob"}));
+    }
+
     // A damaged people file never stops the program: it is kept aside and the user told once.
     void aDamagedFileIsSetAsideAndTold()
     {

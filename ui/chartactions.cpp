@@ -186,6 +186,8 @@ QString ChartActions::SavePeople(const PeopleChange &change)
 
 void ChartActions::ShowPeople()
 {
+    // The list as the file holds it now: another copy of Ondrix may have changed it.
+    state_.People = ReadPeople(settingsFolder_);
     PeopleDialog::Actions actions;
     actions.save = [this](const PeopleChange &change) { return SavePeople(change); };
     actions.show = [this](const Person &person) {
