@@ -6,12 +6,10 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <utility>
 
-#include "storage/filesync.h"
+#include "storage/wholefile.h"
 
 namespace ondrix {
 
@@ -95,26 +93,10 @@ ViewSettings ReadViewSettings(const fs::path &folder) { return ViewSettingsFromJ
 bool SaveViewSettings(const fs::path &folder, const ViewSettings &settings, std::string *error)
 {
     const fs::path file = folder / kViewSettingsFileName;
-    const std::string bytes = ViewSettingsToJson(settings, ReadBounded(file));
-    std::random_device random;
-    fs::path temporary = file;
-    temporary += ".new-" + std::to_string(random());
-    // "x": created here or not at all, so that a file of that name is never written through.
-    std::FILE *out = std::fopen(temporary.c_str(), "wbx");
-    bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
-    written = out && std::fclose(out) == 0 && written && SyncToDisk(temporary);
-    std::error_code failure;
-    if (written)
-        fs::rename(temporary, file, failure);
-    if (!written || failure) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        if (error)
-            *error = written ? failure.message() : "The file could not be written in " + folder.string() + ".";
-        return false;
-    }
-    SyncToDisk(folder);  // the new name too
-    return true;
+    const WholeFile::Result written = WholeFile::Write(file, ViewSettingsToJson(settings, ReadBounded(file)));
+    if (!written && error)
+        *error = WholeFile::Reason(written);
+    return static_cast<bool>(written);
 }
 
 }  // namespace ondrix

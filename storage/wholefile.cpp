@@ -17,6 +17,7 @@
 #include "storage/filesync.h"
 #include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
+#include "storage/viewsettingsfile.h"
 
 // The C++ library cannot open without waiting, look at what was opened, or write into a stream it
 // did not open: these are POSIX calls throughout.
@@ -276,7 +277,7 @@ std::string WholeFile::Reason(const Result &result)
 
 std::vector<fs::path> WholeFile::ProgramsOwnFiles(const fs::path &settingsFolder)
 {
-    return {settingsFolder / kSettingsFileName, settingsFolder / kPeopleFileName};
+    return {settingsFolder / kSettingsFileName, settingsFolder / kPeopleFileName, settingsFolder / kViewSettingsFileName};
 }
 
 }  // namespace ondrix

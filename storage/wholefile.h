@@ -59,7 +59,8 @@ public:
     static std::optional<std::filesystem::path> ThroughLinks(std::filesystem::path file);
 
     // The files the program keeps in its settings folder, which no export may replace: the
-    // record and the people list. (It keeps no calendar: an export is the user's file.)
+    // record, the people list and the view settings. (It keeps no calendar: an export is the
+    // user's file.)
     static std::vector<std::filesystem::path> ProgramsOwnFiles(const std::filesystem::path &settingsFolder);
 };
 

@@ -200,6 +200,7 @@ TEST_F(WholeFileTest, TheProgramsOwnFilesAreNeverTargets)
     fs::create_directory(At("other"));
     const WholeFile::Options notThere{WholeFile::Mode::Whole, WholeFile::ProgramsOwnFiles(At("other")), false};
     EXPECT_EQ(WholeFile::Write(At("other/people.json"), "x", notThere).problem, WholeFile::Problem::ProgramsOwn);
+    EXPECT_EQ(WholeFile::Write(At("other/view.json"), "x", notThere).problem, WholeFile::Problem::ProgramsOwn);
     EXPECT_FALSE(fs::exists(At("other/people.json")));
     const fs::path targets[]{settings / kPeopleFileName, settings / kSettingsFileName, At("settings/../settings/people.json"),
                              At("link to people"), At("second name of the record")};
