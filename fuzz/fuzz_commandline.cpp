@@ -37,8 +37,11 @@ bool Runnable(const QString &argument)
         return true;
     if (!argument.startsWith(QLatin1String("--")))
         return !argument.contains(QLatin1Char('h')) && !argument.contains(QLatin1Char('v')) && !argument.contains(QLatin1Char('?'));
+    // The parser takes a short option's name after two dashes too: --h is -h.
     const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
-    return name != QLatin1String("help") && name != QLatin1String("help-all") && name != QLatin1String("version");
+    return !QStringList{QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version"), QStringLiteral("h"),
+                        QStringLiteral("v"), QStringLiteral("?")}
+                .contains(name);
 }
 
 }  // namespace
