@@ -19,8 +19,8 @@
 #include "median.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/programstart.h"
-#include "ui/fonts.h"
+#include "ui/window/programstart.h"
+#include "ui/widgets/fonts.h"
 
 using namespace ondrix;
 

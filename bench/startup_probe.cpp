@@ -1,8 +1,8 @@
 // The real window's whole start-up, shown until its first frame is painted.
 // Usage: startup_probe FOLDER (the settings file and the About text are read from it)
 #include "firstframe.h"
-#include "ui/frmmain.h"
-#include "ui/programstart.h"
+#include "ui/window/frmmain.h"
+#include "ui/window/programstart.h"
 
 int main(int argc, char *argv[])
 {

@@ -15,9 +15,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "ui/programstart.h"
-#include "ui/frmmain.h"
-#include "ui/graphpage.h"
+#include "ui/window/programstart.h"
+#include "ui/window/frmmain.h"
+#include "ui/graph/graphpage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/calendarmonth.h"
 #include "ui/chart/drawcalendar.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/chartexport.h"
-#include "ui/datenames.h"
-#include "ui/fonts.h"
+#include "ui/export/chartexport.h"
+#include "ui/widgets/datenames.h"
+#include "ui/widgets/fonts.h"
 
 namespace ondrix {
 

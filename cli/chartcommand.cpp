@@ -4,9 +4,10 @@
 
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/chartdrawing.h"
-#include "ui/datenames.h"
-#include "ui/fonts.h"
+#include "ui/chart/chartdrawing.h"
+#include "ui/export/chartexport.h"
+#include "ui/widgets/datenames.h"
+#include "ui/widgets/fonts.h"
 
 namespace ondrix {
 

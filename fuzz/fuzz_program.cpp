@@ -12,8 +12,8 @@
 #include "fuzzsupport.h"
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
-#include "ui/frmmain.h"
-#include "ui/programstart.h"
+#include "ui/window/frmmain.h"
+#include "ui/window/programstart.h"
 
 using namespace ondrix;
 

@@ -7,9 +7,9 @@
 #include "cli/commandline.h"
 #include "cli/notify.h"
 #include "lifecycle/userfolders.h"
-#include "ui/fonts.h"
-#include "ui/frmmain.h"
-#include "ui/programstart.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/frmmain.h"
+#include "ui/window/programstart.h"
 #include "ui/workarounds/pluginfolders.h"
 
 namespace {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "ui/widgets/widgetcolors.h"
 #include "core/biorhythm.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
 #include "recordingplotsurface.h"
 #include "testapplication.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 
 using namespace ondrix;
 using Stroke = RecordingPlotSurface::Stroke;

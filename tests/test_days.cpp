@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "ui/chart/painterplotsurface.h"
-#include "ui/datenames.h"
-#include "ui/daysmodel.h"
-#include "ui/dayswindow.h"
+#include "ui/widgets/datenames.h"
+#include "ui/days/daysmodel.h"
+#include "ui/days/dayswindow.h"
 #include "accessibilityevents.h"
 #include "nextdialog.h"
 #include "windowharness.h"

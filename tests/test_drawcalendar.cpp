@@ -11,7 +11,7 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/qcolor.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 
 using namespace ondrix;
 

@@ -13,9 +13,10 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "ui/chartdrawing.h"
-#include "ui/chartprinting.h"
+#include "ui/chart/chartdrawing.h"
+#include "ui/export/chartprinting.h"
 #include "nextdialog.h"
+#include "ui/export/chartexport.h"
 #include "windowharness.h"
 
 using namespace ondrix;

@@ -7,7 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "testapplication.h"
-#include "ui/fonts.h"
+#include "ui/widgets/fonts.h"
 #include "ui/workarounds/fontpreload.h"
 
 using namespace ondrix;

@@ -16,11 +16,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ui/widgets/spinbutton.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/chartdrawing.h"
-#include "ui/chartprinting.h"
-#include "ui/chartview.h"
-#include "ui/datenames.h"
+#include "ui/chart/chartdrawing.h"
+#include "ui/export/chartprinting.h"
+#include "ui/graph/chartview.h"
+#include "ui/widgets/datenames.h"
 #include "filesizelimit.h"
 #include "windowharness.h"
 

@@ -12,8 +12,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "ui/aboutpage.h"
-#include "ui/focusring.h"
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/datefield.h"
+#include "ui/widgets/spinbutton.h"
+#include "ui/about/aboutpage.h"
+#include "ui/accessibility/focusring.h"
 #include "windowharness.h"
 
 using namespace ondrix;

@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "ui/chartdrawing.h"
-#include "ui/datenames.h"
+#include "ui/chart/chartdrawing.h"
+#include "ui/widgets/datenames.h"
 #include "nextdialog.h"
 #include "windowharness.h"
 

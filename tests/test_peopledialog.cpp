@@ -9,9 +9,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "ui/widgets/datefield.h"
 #include "storage/peoplefile.h"
-#include "ui/comparedialog.h"
-#include "ui/peopledialog.h"
+#include "ui/people/comparedialog.h"
+#include "ui/people/peopledialog.h"
 #include "nextdialog.h"
 #include "windowharness.h"
 

@@ -5,10 +5,10 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "ui/aboutpage.h"
+#include "ui/about/aboutpage.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
-#include "ui/datenames.h"
+#include "ui/widgets/datenames.h"
 #include "ui/workarounds/rawimage.h"
 #include "windowharness.h"
 

@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/datefield.h"
+#include "ui/widgets/spinbutton.h"
 #include "accessibilityevents.h"
 #include "windowharness.h"
 

@@ -3,7 +3,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/controls.h"
+#include "ui/chart/qcolor.h"
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/datefield.h"
+#include "ui/widgets/spinbutton.h"
 #include "windowharness.h"
 
 using namespace ondrix;

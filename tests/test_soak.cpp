@@ -7,6 +7,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/datefield.h"
+#include "ui/widgets/spinbutton.h"
 #include "ui/chart/painterplotsurface.h"
 #include "windowharness.h"
 

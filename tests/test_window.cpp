@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/aboutpage.h"
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/datefield.h"
+#include "ui/about/aboutpage.h"
 #include "ui/workarounds/rawimage.h"
 #include "windowharness.h"
 

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/programstart.h"
+#include "ui/window/programstart.h"
 
 namespace ondrix::testing {
 

@@ -2,9 +2,12 @@
 // recording chart surface.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -20,16 +23,15 @@
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
 #include "testapplication.h"
-#include "ui/aboutpage.h"
-#include "ui/chartactions.h"
-#include "ui/chartview.h"
-#include "ui/coloreditor.h"
-#include "ui/controls.h"
-#include "ui/dateentry.h"
-#include "ui/fonts.h"
-#include "ui/frmmain.h"
-#include "ui/graphpage.h"
-#include "ui/settingspage.h"
+#include "ui/about/aboutpage.h"
+#include "ui/graph/chartactions.h"
+#include "ui/graph/chartview.h"
+#include "ui/settings/coloreditor.h"
+#include "ui/settings/dateentry.h"
+#include "ui/widgets/fonts.h"
+#include "ui/window/frmmain.h"
+#include "ui/graph/graphpage.h"
+#include "ui/settings/settingspage.h"
 
 namespace ondrix::testing {
 

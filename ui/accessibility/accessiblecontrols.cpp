@@ -1,0 +1,214 @@
+#include "ui/accessibility/accessiblecontrols.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+
+#include "ui/about/aboutpage.h"
+#include "ui/graph/chartview.h"
+#include "ui/widgets/colorbox.h"
+#include "ui/widgets/colorslider.h"
+#include "ui/widgets/controlgroup.h"
+#include "ui/widgets/datefield.h"
+#include "ui/widgets/optionbutton.h"
+#include "ui/widgets/spinbutton.h"
+#include "ui/window/frmmain.h"
+#include "ui/graph/graphpage.h"
+#include "ui/settings/settingspage.h"
+
+namespace ondrix {
+
+namespace {
+
+// Held negated, so that the toolkit's upper arrow raises them; told as the field shows them.
+class AccessibleSpinButton : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleSpinButton(SpinButton *spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Value ? Spin()->ValueText() : QAccessibleWidget::text(which);
+    }
+
+    QVariant currentValue() const override { return Spin()->Value(); }
+    void setCurrentValue(const QVariant &value) override { Spin()->AskValue(value.toInt()); }
+    QVariant minimumValue() const override { return Spin()->LowestAccepted(); }
+    QVariant maximumValue() const override { return Spin()->HighestAccepted(); }
+    QVariant minimumStepSize() const override { return Spin()->singleStep(); }
+
+private:
+    SpinButton *Spin() const { return static_cast<SpinButton *>(widget()); }
+};
+
+// A scroll bar to the toolkit, a slider to its user.
+class AccessibleColorSlider : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleColorSlider(ColorSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Value ? QString::number(Slider()->value()) : QAccessibleWidget::text(which);
+    }
+
+    QVariant currentValue() const override { return Slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { Slider()->setValue(value.toInt()); }
+    QVariant minimumValue() const override { return Slider()->minimum(); }
+    QVariant maximumValue() const override { return Slider()->maximum(); }
+    QVariant minimumStepSize() const override { return Slider()->singleStep(); }
+
+private:
+    ColorSlider *Slider() const { return static_cast<ColorSlider *>(widget()); }
+};
+
+// One of a group of options; pressed, it becomes the chosen one, as after a click.
+class AccessibleOptionButton : public QAccessibleWidget {
+public:
+    explicit AccessibleOptionButton(OptionButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            if (!Button()->isChecked())
+                Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton *Button() const { return static_cast<OptionButton *>(widget()); }
+};
+
+// Text that can be read, never written, and that never takes the focus: its spin button changes it.
+class AccessibleDateField : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleDateField(DateField *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.focusable = false;
+        return state;
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Value ? Text() : QAccessibleWidget::text(which);
+    }
+
+    // Read-only text has no selection and no caret worth telling.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics metrics(Field()->font());
+        const QRect contents = Field()->contentsRect();
+        const int x = metrics.horizontalAdvance(Text().left(offset));
+        const QRect local(contents.left() + x, contents.top(), metrics.horizontalAdvance(Text().mid(offset, 1)),
+                          contents.height());
+        return QRect(Field()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return Field()->cursorPositionAt(Field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    DateField *Field() const { return static_cast<DateField *>(widget()); }
+    QString Text() const { return Field()->text(); }
+};
+
+QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    const auto is = [&className](const QMetaObject &meta) { return className == QLatin1String(meta.className()); };
+    if (is(SpinButton::staticMetaObject))
+        return new AccessibleSpinButton(static_cast<SpinButton *>(object));
+    if (is(ColorSlider::staticMetaObject))
+        return new AccessibleColorSlider(static_cast<ColorSlider *>(object));
+    if (is(OptionButton::staticMetaObject))
+        return new AccessibleOptionButton(static_cast<OptionButton *>(object));
+    if (is(DateField::staticMetaObject))
+        return new AccessibleDateField(static_cast<DateField *>(object));
+    if (is(ChartView::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+    if (is(ControlGroup::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    // A page, and the preview whose colour surrounds the sliders: panes, not frames' borders.
+    if (is(SettingsPage::staticMetaObject) || is(GraphPage::staticMetaObject) || is(AboutPage::staticMetaObject) ||
+        is(ColorBox::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (is(PictureBox::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (is(frmMain::staticMetaObject))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ControlsFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace ondrix

@@ -1,0 +1,87 @@
+#include "ui/chart/chartreadings.h"
+
+#include "core/biorhythm.h"
+#include "ui/chart/drawgraph.h"
+
+namespace ondrix {
+
+namespace {
+
+constexpr int kHalfSpan = 16;  // days each side of the centred one
+
+QString MonthDay(DateSerial date, const DateNames &names)
+{
+    return QString::fromStdString(names.shortMonths[static_cast<std::size_t>(MonthOf(date) - 1)]) + QLatin1Char(' ') +
+           QString::number(DayOf(date));
+}
+
+QString Year(DateSerial date) { return QStringLiteral("%1").arg(YearOf(date), 4, 10, QLatin1Char('0')); }
+
+// In the order a reader expects: physical, emotional, intellectual.
+const BiorhythmCycle *const kReadingOrder[]{&kPhysical, &kEmotional, &kIntellectual};
+
+QString CycleName(const BiorhythmCycle &cycle)
+{
+    if (&cycle == &kPhysical)
+        return ChartReadings::tr("Physical");
+    if (&cycle == &kEmotional)
+        return ChartReadings::tr("Emotional");
+    return ChartReadings::tr("Intellectual");
+}
+
+QString Percent(long value)
+{
+    // A true minus sign, which screen readers say as "minus".
+    return (value < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(value < 0 ? -value : value) +
+           QStringLiteral(" %");
+}
+
+}  // namespace
+
+QString ChartReadings::Name(const AppState &state, const DateNames &names)
+{
+    const auto first = AddToDate(state.CurrentDate, DateUnit::Day, -kHalfSpan).value_or(kFirstDate);
+    const auto last = AddToDate(state.CurrentDate, DateUnit::Day, kHalfSpan).value_or(kLastDate);
+    const QString span = YearOf(first) == YearOf(last)
+                             ? tr("%1 to %2 %3").arg(MonthDay(first, names), MonthDay(last, names), Year(last))
+                             : tr("%1 %2 to %3 %4").arg(MonthDay(first, names), Year(first), MonthDay(last, names), Year(last));
+    const QString chart = tr("Biorhythm chart, %1").arg(span);
+    const QString people = QString::fromStdString(ChartPeopleLabel(state));
+    return people.isEmpty() ? chart : people + QStringLiteral(": ") + chart;
+}
+
+QString ChartReadings::Reading(const AppState &state, int offset, const DateNames &names)
+{
+    const auto day = AddToDate(state.CurrentDate, DateUnit::Day, offset);
+    if (!day)
+        return {};
+    const std::int32_t n = DayNumber(state.BirthDate, *day);
+    QStringList cycles, crucial;
+    for (const BiorhythmCycle *cycle : kReadingOrder) {
+        cycles << tr("%1 %2 %3")
+                      .arg(CycleName(*cycle), Percent(PercentValue(n, *cycle)),
+                           DirectionOf(n, *cycle) == Direction::Rising ? tr("rising") : tr("falling"));
+        if (IsCrucialDay(n, *cycle))
+            crucial << CycleName(*cycle);
+    }
+    QString reading = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ") +
+                      cycles.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+                      tr("average %1").arg(Percent(AverageValue(n)));
+    if (!crucial.isEmpty())
+        reading += QStringLiteral("; ") + tr("crucial day: %1").arg(crucial.join(QStringLiteral(", ")));
+    return reading;
+}
+
+QString ChartReadings::Summary(const AppState &state, const DateNames &names)
+{
+    QStringList next;
+    for (const BiorhythmCycle *cycle : kReadingOrder)
+        if (const auto day = NextCrucialDay(state.BirthDate, state.CurrentDate, *cycle))
+            next << tr("%1 on %2").arg(CycleName(*cycle), MonthDay(*day, names));
+    QString summary = Reading(state, 0, names);
+    if (!next.isEmpty())
+        summary += QStringLiteral("; ") + tr("next crucial day: %1").arg(next.join(QStringLiteral(", ")));
+    return summary;
+}
+
+}  // namespace ondrix

@@ -1,0 +1,201 @@
+#include "ui/days/dayswindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <set>
+
+#include "ui/chart/drawgraph.h"
+#include "ui/days/daysmodel.h"
+#include "ui/export/filenames.h"
+#include "ui/graph/chartactions.h"
+#include "ui/widgets/plainmessage.h"
+
+namespace ondrix {
+
+DaysWindow::DaysWindow(const AppState &state, QWidget *window) : QWidget(window, Qt::Window), state_(state)
+{
+    setObjectName(QStringLiteral("Days"));
+    setWindowTitle(tr("Days"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    model_ = new DaysModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setModel(model_);
+    table_->setAccessibleName(tr("Days"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table for the controls
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    span_ = new QComboBox(this);
+    span_->setObjectName(QStringLiteral("span"));
+    for (int days : {33, 90, 365})
+        span_->addItem(tr("%n days", nullptr, days), days);
+    auto *spanLabel = new QLabel(tr("&Show:"), this);
+    spanLabel->setBuddy(span_);
+    crucialOnly_ = new QCheckBox(tr("&Crucial days only"), this);
+    crucialOnly_->setObjectName(QStringLiteral("crucialOnly"));
+    moreCycles_ = new QCheckBox(tr("&More cycles"), this);
+    moreCycles_->setObjectName(QStringLiteral("moreCycles"));
+    moreCycles_->setToolTip(tr("Intuitive (38 days), aesthetic (43) and spiritual (53)"));
+
+    auto *buttons = new QDialogButtonBox(this);
+    const auto button = [&](const QString &text, const char *name, void (DaysWindow::*work)()) {
+        QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, work);
+    };
+    button(tr("Cop&y"), "copy", &DaysWindow::Copy);
+    button(tr("Save &As…"), "saveAs", &DaysWindow::SaveAs);
+    button(tr("&Print…"), "print", &DaysWindow::Print);
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(spanLabel);
+    options->addWidget(span_);
+    options->addSpacing(12);
+    options->addWidget(crucialOnly_);
+    options->addWidget(moreCycles_);
+    options->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+    setTabOrder(table_, span_);
+    setTabOrder(span_, crucialOnly_);
+    setTabOrder(crucialOnly_, moreCycles_);
+
+    connect(span_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
+    connect(crucialOnly_, &QCheckBox::toggled, this, &DaysWindow::Fill);
+    connect(moreCycles_, &QCheckBox::toggled, this, &DaysWindow::Fill);
+    resize(620, 480);
+    Fill();
+    table_->setFocus();
+}
+
+void DaysWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Esc closes this window, not the program.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DaysWindow::Refresh()
+{
+    if (state_.BirthDate != birth_ || state_.CurrentDate != first_)
+        Fill();
+}
+
+void DaysWindow::Fill()
+{
+    birth_ = state_.BirthDate;
+    first_ = state_.CurrentDate;
+    model_->SetRows(DaysTable(birth_, first_, span_->currentData().toInt(), crucialOnly_->isChecked()),
+                    moreCycles_->isChecked());
+    const std::string people = ShownName(state_);
+    setWindowTitle(people.empty() ? tr("Days") : tr("Days") + QStringLiteral(" \u2014 ") + QString::fromStdString(people));
+    // The first day current, so that the arrows start there, but nothing selected: Copy then
+    // takes every row.
+    if (model_->rowCount() > 0 && !table_->currentIndex().isValid())
+        table_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+QString DaysWindow::SelectionText() const
+{
+    std::set<int> chosen;
+    for (const QModelIndex &index : table_->selectionModel()->selectedRows())
+        chosen.insert(index.row());
+    std::vector<DayRow> rows;
+    for (int i = 0; i < model_->rowCount(); ++i)
+        if (chosen.empty() || chosen.count(i))
+            rows.push_back(model_->Rows()[static_cast<std::size_t>(i)]);
+    return QString::fromStdString(DaysText(rows, model_->MoreCycles(), DaysFormat::Tabs));
+}
+
+void DaysWindow::Copy() { QGuiApplication::clipboard()->setText(SelectionText()); }
+
+QString DaysWindow::ProposedFileName() const
+{
+    const QString people = FileNamePart(ShownName(state_));
+    return QStringLiteral("days ") + (people.isEmpty() ? QString() : people + QLatin1Char(' '))
+           + QString::fromStdString(IsoDate(first_)) + QStringLiteral(".csv");
+}
+
+void DaysWindow::SaveAs()
+{
+    const QString title = tr("Save Days As");
+    QFileDialog dialog(this, title,
+                       QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(ProposedFileName()),
+                       tr("CSV files (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    QString error;
+    const std::string csv = DaysText(model_->Rows(), model_->MoreCycles(), DaysFormat::Csv);
+    if (!ChartActions::WriteFile(file, QByteArray::fromStdString(csv), {}, &error))
+        WarnPlain(this, title,
+                             tr("The days could not be saved as %1.\n\n%2").arg(QDir::toNativeSeparators(file), error));
+    else
+        table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
+}
+
+void DaysWindow::PrintTo(QPrinter &printer) const
+{
+    QString html = QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
+                       .arg(windowTitle().toHtmlEscaped());
+    for (int c = 0; c < model_->columnCount(); ++c)
+        html += QStringLiteral("<th>%1</th>").arg(model_->headerData(c, Qt::Horizontal).toString().toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            const QModelIndex index = model_->index(r, c);
+            const bool right = model_->data(index, Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+            html += QStringLiteral("<td align=\"%1\">%2</td>")
+                        .arg(right ? QStringLiteral("right") : QStringLiteral("left"),
+                             model_->data(index).toString().toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>");
+    }
+    QTextDocument document;
+    document.setHtml(html + QStringLiteral("</table>"));
+    document.print(&printer);
+}
+
+void DaysWindow::Print()
+{
+    QPrinter printer;
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+}  // namespace ondrix

@@ -1,0 +1,179 @@
+#include "ui/graph/chartview.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "ui/chart/painterplotsurface.h"
+#include "ui/widgets/widgetcolors.h"
+
+namespace ondrix {
+
+ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) : QWidget(parent), font_(font)
+{
+    setObjectName(QStringLiteral("picGraph"));
+    setGeometry(geometry);
+    UsePixelRatio(devicePixelRatioF());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, so that its context menu opens from the keyboard too.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Biorhythm chart"));
+}
+
+ChartView::~ChartView() = default;
+
+namespace {
+
+constexpr int kFirstOffset = -16, kLastOffset = 16;  // the 33 days about the centred one
+constexpr double kChartColumns = 35, kCentreColumn = 18;
+
+}  // namespace
+
+void ChartView::SetNameAndSummary(const QString &name, const QString &summary)
+{
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    summary_ = summary;
+    cursor_ = 0;
+    walked_ = false;
+    status_.clear();
+    SetDescription(summary_);
+    update();
+}
+
+void ChartView::SetReadings(std::function<QString(int)> reading, QColor marker)
+{
+    reading_ = std::move(reading);
+    marker_ = marker;
+}
+
+void ChartView::SetDescription(const QString &description)
+{
+    shown_ = description;
+    // Told to assistive tools, so that a screen reader on the chart reads the new day.
+    TellDescription(this, status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description);
+}
+
+void ChartView::TellStatus(const QString &status)
+{
+    status_ = status;
+    SetDescription(shown_);
+}
+
+void ChartView::MoveCursor(int offset)
+{
+    cursor_ = std::clamp(offset, kFirstOffset, kLastOffset);
+    walked_ = true;
+    status_.clear();
+    if (reading_)
+        SetDescription(reading_(cursor_));
+    update();
+}
+
+int ChartView::ColumnX(int offset) const
+{
+    return 1 + qRound((kCentreColumn + offset) * (width() - 2) / kChartColumns);
+}
+
+std::optional<int> ChartView::OffsetAt(int x) const
+{
+    const int offset = qRound((x - 1) * kChartColumns / (width() - 2) - kCentreColumn);
+    if (offset < kFirstOffset || offset > kLastOffset)
+        return std::nullopt;
+    return offset;
+}
+
+bool ChartView::event(QEvent *event)
+{
+    // The mouse's pointer reads the day under it, as the cursor does.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const auto offset = OffsetAt(help->pos().x());
+        if (offset && reading_)
+            QToolTip::showText(help->globalPos(), reading_(*offset), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ChartView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left: MoveCursor(cursor_ - 1); return;
+        case Qt::Key_Right: MoveCursor(cursor_ + 1); return;
+        case Qt::Key_Home: MoveCursor(kFirstOffset); return;
+        case Qt::Key_End: MoveCursor(kLastOffset); return;
+        default: break;
+        }
+    }
+    // The Menu key and Shift+F10 open the context menu, at the chart's centre.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        contextMenuEvent(&menu);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ChartView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // Coming back, the walk starts again at the centred day, with the summary. A dialog opened
+    // from the chart's menu takes the focus too: the status it leaves behind is told after it.
+    cursor_ = 0;
+    walked_ = false;
+    status_.clear();
+    SetDescription(summary_);
+    update();
+}
+
+void ChartView::UsePixelRatio(qreal devicePixelRatio)
+{
+    // The single-line border takes one pixel on every side.
+    surface_ = std::make_unique<PainterPlotSurface>(size() - QSize(2, 2), devicePixelRatio, font_);
+}
+
+QImage ChartView::Image() const { return surface_->Image(); }
+
+void ChartView::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (actions().isEmpty())
+        return;
+    emit MenuOpening();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("chartMenu"));
+    menu.addActions(actions());
+    // The menu reads in the direction of the words it shows, as a whole: under a right-to-left
+    // language the program has no words for, its English items stay left to right, and never
+    // read "…Save Chart As".
+    menu.setLayoutDirection(actions().constFirst()->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    menu.exec(event->globalPos());
+}
+
+void ChartView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(QPoint(1, 1), surface_->Image());
+    // The day cursor: only while walked by the keys, never in the picture that is saved.
+    if (hasFocus() && walked_) {
+        painter.setPen(QPen(marker_, 1));
+        const int x = ColumnX(cursor_);
+        painter.drawLine(x, 1, x, height() - 2);
+    }
+}
+
+}  // namespace ondrix

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "ui/widgets/spinbutton.h"
+
+#include <QKeyEvent>
+
+namespace ondrix {
+
+// Held negated, so the toolkit's upper arrow (which lowers a scroll bar) raises the value.
+SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
+    : SteppedScrollBar(Qt::Vertical, {-top, -bottom, 1, 1, -initial}, parent), lowest_(bottom), highest_(top)
+{
+}
+
+void SpinButton::SetAccepted(int lowest, int highest)
+{
+    lowest_ = lowest;
+    highest_ = highest;
+}
+
+QString SpinButton::ValueText() const
+{
+    const qsizetype named = Value() - firstNamed_;
+    return named >= 0 && named < valueNames_.size() ? valueNames_[named] : QString::number(Value());
+}
+
+void SpinButton::AskValue(int v)
+{
+    if (v >= -maximum() && v <= -minimum())
+        SetValue(v);
+    else
+        emit ValueRefused(v);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent *event)
+{
+    // Held negated: stepping the scroll bar down raises the shown value.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        StepByArrowKey(event, true);
+        return;
+    }
+    // Home and End: the lowest and the highest value the field accepts, as in any spin box.
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        SetValue(event->key() == Qt::Key_Home ? lowest_ : highest_);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+}  // namespace ondrix

@@ -1,0 +1,279 @@
+#include "ui/window/frmmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWindow>
+#include <chrono>
+
+#include "storage/abouttext.h"
+#include "storage/settingsfile.h"
+#include "ui/about/aboutpage.h"
+#include "ui/graph/chartactions.h"
+#include "ui/graph/chartview.h"
+#include "ui/settings/coloreditor.h"
+#include "ui/widgets/widgetcolors.h"
+#include "ui/widgets/datenames.h"
+#include "ui/settings/dateentry.h"
+#include "ui/widgets/fonts.h"
+#include "ui/widgets/geometry.h"
+#include "ui/graph/graphpage.h"
+#include "ui/settings/settingspage.h"
+
+namespace ondrix {
+
+namespace {
+
+namespace layout {
+constexpr Twips client{0, 0, 6630, 5340};
+constexpr Twips Command1{4545, 180, 2040, 330};
+constexpr Twips TabStrip1{45, 135, 6540, 5190};
+constexpr Twips Frame1{180, 675, 6360, 4560};
+constexpr Twips Frame2{6795, 765, 6360, 4560};
+constexpr Twips Frame3{2475, 5490, 6360, 4560};
+}  // namespace layout
+
+constexpr QColor kWindowGrey(192, 192, 192);
+constexpr FontSpec kExitFont{"Arial Black", 12};
+constexpr FontSpec kTabFont{"Arial Black", 11.25, true};
+
+constexpr int kGraphTab = 2, kAboutTab = 3;
+
+}  // namespace
+
+frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder)
+    : settingsFolder_(std::move(settingsFolder)), programFolder_(std::move(programFolder))
+{
+    setWindowTitle(QStringLiteral("Ondrix "));
+    setAccessibleName(windowTitle().trimmed());
+    // Laid out by its tables, the window is left to right in every language; mirrored, its tabs
+    // would lie under the Exit button. Its dialogs follow the language.
+    setLayoutDirection(Qt::LeftToRight);
+    setFont(MakeFont(kWindowFont));
+    setFixedSize(layout::client.toPixels().size());
+    SetBackColor(this, kWindowGrey);
+
+    // Made first, so it lies beneath everything and is first in the tab order.
+    TabStrip1 = Named(Place(new QTabWidget(this), layout::TabStrip1), "TabStrip1");
+    TabStrip1->tabBar()->setFont(MakeFont(kTabFont));
+    for (const char *caption : {"Settings", "Graph", "About Ondrix"})
+        TabStrip1->addTab(new QWidget, QString::fromLatin1(caption));
+
+    Command1 = Named(Place(new QPushButton(QStringLiteral("Exit"), this), layout::Command1), "Command1");
+    Command1->setFont(MakeFont(kExitFont));
+
+    const DateNames names = DateNamesOf(QLocale::system());
+    settingsPage = Named(Place(new SettingsPage(state_, this), layout::Frame1), "Frame", 1);
+    graphPage = Named(Place(new GraphPage(state_, [this] { return settingsPage->Dates().CurrentDateFieldsText(); },
+                                          names, this),
+                            layout::Frame2),
+                      "Frame", 2);
+    aboutPage = Named(Place(new AboutPage(this), layout::Frame3), "Frame", 3);
+    Frame = {{settingsPage, graphPage, aboutPage}};
+    // Named as their tabs are; the descriptions tell a page from its tab.
+    settingsPage->setAccessibleName(tr("Settings"));
+    settingsPage->setAccessibleDescription(tr("The birth date, the current date and the colours of the chart"));
+    graphPage->setAccessibleName(tr("Graph"));
+    graphPage->setAccessibleDescription(tr("The chart with its legend, switches and date steps"));
+    aboutPage->setAccessibleName(tr("About Ondrix"));
+    aboutPage->setAccessibleDescription(tr("The program's picture and text"));
+
+    // The chart's menu: the view offers it, the window does the work.
+    const auto showBirthDate = [this](DateSerial birth) {
+        settingsPage->Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(birth));
+    };
+    chartActions = new ChartActions(state_, *graphPage, names, showBirthDate, settingsFolder_, this);
+    graphPage->Chart().addActions(chartActions->Actions());
+
+    // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
+    // the hidden pages' controls are passed by.
+    // The strip's own widget stands in the chain for its tab bar, where it was made, first of
+    // all; it would take the focus on the way round from Exit, before the page. The bar alone
+    // takes the focus.
+    TabStrip1->setFocusProxy(nullptr);
+    TabStrip1->setFocusPolicy(Qt::NoFocus);
+    const QWidgetList order = settingsPage->FocusOrder() + graphPage->FocusOrder() + aboutPage->FocusOrder()
+        + QWidgetList{TabStrip1->tabBar(), Command1};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // Connected after the tabs exist: building the strip raises no tab handling.
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);
+    connect(TabStrip1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == TabStrip1->currentIndex())
+            TabStrip1_Click();  // a click on the tab already selected shows its page again
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
+
+    recordWrite_.setSingleShot(true);
+    recordWrite_.setInterval(std::chrono::seconds(1));
+    connect(&recordWrite_, &QTimer::timeout, this, &frmMain::WriteRecordIfChanged);
+
+    qApp->installEventFilter(this);
+}
+
+void frmMain::WriteRecordIfChanged()
+{
+    if (unloaded_)
+        return;
+    const SettingsRecord now{state_.BirthDate, state_.CurrentDate, state_.Colors};
+    if (recordWritten_ != now && ondrix::Form_Unload(state_, settingsFolder_))
+        recordWritten_ = now;
+}
+
+frmMain::~frmMain() { qApp->removeEventFilter(this); }
+
+void frmMain::Form_Load()
+{
+    ondrix::Form_Load(state_, settingsFolder_, *this);
+    chartActions->LoadPeople();
+    // Said once, at start-up, rather than losing every session's changes in silence.
+    if (!SettingsFileUsable(settingsFolder_)) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
+                                    tr("Ondrix cannot keep its settings in %1: the folder cannot be written. "
+                                       "The dates and colours you set now will be lost when Ondrix closes.")
+                                        .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string()))),
+                                    QMessageBox::Ok, this);
+        box->setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
+        box->setObjectName(QStringLiteral("settingsLost"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+void frmMain::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    ondrix::Form_Unload(state_, settingsFolder_);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Command1_Click() { close(); }
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        recordWrite_.start();  // again from now: a burst is written once, after its last input
+        break;
+    default:
+        break;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != this)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool control = key->modifiers() & Qt::ControlModifier;
+    // Key preview: Esc closes the window whatever has the focus and whatever modifiers are held.
+    if (key->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    // The pages switch from anywhere in the window, before a spin button could take the key.
+    if (control && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_PageDown)) {
+        SwitchPage(1);
+        return true;
+    }
+    if (control && (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp)) {
+        SwitchPage(-1);
+        return true;
+    }
+    // Return and Enter press the focused push button, as Space does.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            button && button->window() == this && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMain::SwitchPage(int by)
+{
+    const int count = TabStrip1->count();
+    const QWidget *focused = QApplication::focusWidget();
+    const bool onPage = focused && Frame[state_.ActivePage]->isAncestorOf(focused);
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + by + count) % count);
+    // The focus stays where it was unless it was on the page now hidden; then the strip has it,
+    // where a screen reader names the page just chosen.
+    if (onPage || !QApplication::focusWidget())
+        TabStrip1->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void frmMain::TabStrip1_Click()
+{
+    const int k = TabStrip1->currentIndex() + 1;
+    Frame[state_.ActivePage]->hide();
+    Frame[k]->show();
+    state_.ActivePage = static_cast<std::int16_t>(k);
+    if (state_.ActivePage == kGraphTab)
+        graphPage->RefreshGraphPage();
+}
+
+void frmMain::FillDateFields(DateGroup group, std::chrono::year_month_day date)
+{
+    settingsPage->Dates().FillDateFields(group, date);
+}
+
+void frmMain::ShowWindow()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    TabStrip1->tabBar()->setFocus(Qt::OtherFocusReason);
+    // The pictures are made for one pixel ratio; a screen of another one makes them anew.
+    pixelRatio_ = devicePixelRatioF();
+    connect(windowHandle(), &QWindow::screenChanged, this, &frmMain::PixelRatioMayHaveChanged);
+}
+
+void frmMain::PixelRatioMayHaveChanged()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == pixelRatio_)
+        return;
+    pixelRatio_ = ratio;
+    graphPage->UsePixelRatio(ratio);
+    aboutPage->UsePixelRatio(ratio);
+}
+
+void frmMain::PlaceFrames()
+{
+    const QPoint first = Frame[1]->pos();
+    for (QWidget *frame : Frame)
+        frame->move(first);
+}
+
+void frmMain::LoadAboutText() { aboutPage->LoadAboutText(programFolder_ / kAboutFileName); }
+
+void frmMain::ShowFirstColorSlot() { settingsPage->Colors().ShowFirstColorSlot(); }
+
+void frmMain::HideFrames()
+{
+    for (QWidget *frame : Frame)
+        frame->hide();
+}
+
+void frmMain::SelectAboutTab() { TabStrip1->setCurrentIndex(kAboutTab - 1); }
+
+}  // namespace ondrix
