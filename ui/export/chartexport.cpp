@@ -28,8 +28,9 @@ QByteArray Svg(const ChartDrawing &chart)
     svg.setSize(chart.logicalSize);
     svg.setViewBox(QRect(QPoint(0, 0), chart.logicalSize));
     svg.setResolution(kVectorResolution);
-    svg.setTitle(chart.title);
-    svg.setDescription(chart.description);
+    // QSvgGenerator writes both as they are, between tags: a name with & or < would break the file.
+    svg.setTitle(chart.title.toHtmlEscaped());
+    svg.setDescription(chart.description.toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
