@@ -352,8 +352,8 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
     }
     state.CurrentDate = parser.isSet(date) ? DateArgument(QStringLiteral("date"), parser.value(date)) : Today();
     const std::int32_t n = DayNumber(state.BirthDate, state.CurrentDate);
-    // Someone in the list may be called anything; failing that, digits and dashes are a date, whom
-    // the chart's key calls "born" and the date.
+    // Someone in the list may be called anything; failing that, digits and dashes are a date, someone
+    // unnamed whom the chart's key calls by that date.
     std::optional<Person> compared;
     if (parser.isSet(compare)) {
         const QString other = parser.value(compare);
@@ -362,7 +362,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
         if (named != people.end())
             compared = *named;
         else if (LooksLikeDate(other))
-            compared = Person{"born " + other.toStdString(), DateArgument(QStringLiteral("compare"), other)};
+            compared = Person{std::string(), DateArgument(QStringLiteral("compare"), other)};
         else
             compared = PersonArgument(QStringLiteral("compare"), other, people);
     }

@@ -187,11 +187,13 @@ for colour in ((255, 255, 0), (0, 255, 0), (255, 0, 0)):  # the emotional, physi
         near += 1 if a and b and abs(sum(a) / len(a) - sum(b) / len(b)) <= 2 else 0
     check(near >= 40, "the SVG's curve %s lies where the PNG's does in %d of 47 columns" % (colour, near))
 # --chart with --compare: the other's three curves dashed beside (a dash of 8 and a gap of 4, where
-# the today line's dots are 1 and 2); a birth date compared with itself is refused.
+# the today line's dots are 1 and 2), and the key's three dashed samples; the key names both.
+# A birth date compared with itself is refused.
 code, _, err = run("--chart", os.path.join(work, "both.svg"), "--date", "2001-04-30", "--compare", "Zoë")
 with open(os.path.join(work, "both.svg"), encoding="utf-8") as f:
     both = f.read()
-check(code == 0 and both.count('stroke-dasharray="8,4"') == 3 and svg.count('stroke-dasharray="8,4"') == 0,
+check(code == 0 and both.count('stroke-dasharray="8,4"') == 6 and svg.count('stroke-dasharray="8,4"') == 0
+      and ">Ann</text>" in both.replace("\n", "") and "Zo\u00eb</text>" in both.replace("\n", ""),
       "--chart --compare: %d dashed curves %s" % (both.count('stroke-dasharray="8,4"'), err))
 code, _, err = run("--chart", os.path.join(work, "bad-self.svg"), "--compare", "Ann", "--person", "ann")
 check(code == 2 and "nothing to compare" in err and not os.path.exists(os.path.join(work, "bad-self.svg")),

@@ -153,6 +153,63 @@ private slots:
         QCOMPARE(caption.topLeft.y, 30 - 1.4f);
     }
 
+    // While comparing, the caption is a key: a solid sample of each drawn curve's colour and the
+    // shown person's name, a dashed one and the other's, then the date, all within the chart.
+    // Without a comparison nothing of it is drawn.
+    void comparisonKeySaysWhoseCurveIsWhose()
+    {
+        AppState state = State(29152, 29152 + 100);
+        state.People = {{"Anna", 29152}, {"Ben", 30000}};
+        RecordingPlotSurface plain;
+        DrawGraph(plain, state, {});
+        QCOMPARE(plain.texts.back().text, std::string("Anna \u2014 Friday, Feb 1 1980"));
+
+        state.ComparedPerson = state.People[1];
+        RecordingPlotSurface s;
+        DrawGraph(s, state, {true, false, true, true});  // physical switched off
+        const std::size_t n = s.texts.size();
+        QVERIFY(n >= 3);
+        QCOMPARE(s.texts[n - 3].text, std::string("Anna"));
+        QCOMPARE(s.texts[n - 2].text, std::string("Ben"));
+        QCOMPARE(s.texts[n - 1].text, std::string(" \u2014 Friday, Feb 1 1980"));
+        for (std::size_t i = n - 3; i < n; ++i) {
+            QCOMPARE(s.texts[i].color, kWhite);
+            QVERIFY(s.texts[i].topLeft.x >= 0);
+            QCOMPARE(s.texts[i].topLeft.y, s.texts[n - 1].topLeft.y);
+        }
+        QVERIFY(s.texts[n - 3].topLeft.x < s.texts[n - 2].topLeft.x);
+        // The samples: short level strokes in the drawn curves' colours, solid before Anna's name
+        // and dashed before Ben's.
+        for (const DrawStyle style : {DrawStyle::Solid, DrawStyle::Dashed}) {
+            const float nameX = s.texts[style == DrawStyle::Solid ? n - 3 : n - 2].topLeft.x;
+            std::vector<ColorRef> colors;
+            for (const Stroke &k : s.strokes)
+                if (k.style == style && k.width == 2 && k.from.y == k.to.y && k.to.x <= nameX && k.to.x > nameX - 2
+                    && k.from.y > s.texts[n - 1].topLeft.y)
+                    colors.push_back(k.color);
+            QCOMPARE(colors, (std::vector<ColorRef>{kDefaultColors[kEmotionalSlot], kDefaultColors[kIntellectualSlot]}));
+        }
+        // The rest of the drawing is the plain one's, with the other's curves dashed.
+        RecordingPlotSurface again;
+        state.ComparedPerson.reset();
+        DrawGraph(again, state, {true, false, true, true});
+        QCOMPARE(s.strokes.size(), again.strokes.size() + 2 * 33 + 2 * 2);
+    }
+
+    // Unnamed, a person is called by the birth date, so that the two are still told apart.
+    void comparisonOfUnnamedDates()
+    {
+        AppState state = State(29152, 29152 + 100);
+        state.ComparedPerson = Person{"", 36586};
+        QCOMPARE(ChartPeopleLabel(state), std::string("1979-10-24 & 2000-03-01"));
+        RecordingPlotSurface s;
+        DrawGraph(s, state, {});
+        QCOMPARE(s.texts[s.texts.size() - 3].text, std::string("1979-10-24"));
+        QCOMPARE(s.texts[s.texts.size() - 2].text, std::string("2000-03-01"));
+        state.ComparedPerson.reset();
+        QCOMPARE(ChartPeopleLabel(state), std::string());
+    }
+
     void switchesRemoveOnlyTheirCurve()
     {
         const AppState state = State(29152, 30000);

@@ -154,12 +154,15 @@ private slots:
         const auto solid = h.chart.strokes.size();
         h.state().ComparedPerson = Person{"Cy", Day(1990, 1, 1)};
         h.graph().DrawGraph();
-        QCOMPARE(Caption(h), QStringLiteral("Ann/../x & Cy \u2014 Sunday, Dec 13 2026"));
+        // The caption becomes the key: a sample and a name each, then the date.
+        QCOMPARE(Caption(h), QStringLiteral(" \u2014 Sunday, Dec 13 2026"));
+        QCOMPARE(h.chart.texts[h.chart.texts.size() - 3].text, std::string("Ann/../x"));
+        QCOMPARE(h.chart.texts[h.chart.texts.size() - 2].text, std::string("Cy"));
         std::size_t dashed = 0;
         for (const auto &stroke : h.chart.strokes)
             dashed += stroke.style == DrawStyle::Dashed && stroke.width == 2 ? 1 : 0;
-        QCOMPARE(dashed, std::size_t(3 * 33));
-        QCOMPARE(h.chart.strokes.size(), 2 * solid - solid + 3 * 33);
+        QCOMPARE(dashed, std::size_t(3 * 33 + 3));
+        QCOMPARE(h.chart.strokes.size(), solid + 3 * 33 + 2 * 3);
     }
 
     void compareShowsTheFormulasValues()

@@ -1,5 +1,7 @@
 #include "ui/chart/drawgraph.h"
 
+#include <vector>
+
 #include "core/biorhythm.h"
 
 namespace ondrix {
@@ -66,14 +68,71 @@ void DrawCaption(PlotSurface &surface, const std::string &text)
     surface.Print(text);
 }
 
+// A short piece of each drawn curve, stacked, in the person's line style: what their curves look like.
+void DrawKeySample(PlotSurface &surface, float x, float middle, float length, float spacing, DrawStyle style,
+                   const std::array<bool, 3> &shown, const ColorSlots &colors)
+{
+    const bool any = shown[0] || shown[1] || shown[2];
+    std::vector<ColorRef> pieces;
+    for (std::size_t i = 0; i < kCycles.size(); ++i)
+        if (shown[i] || !any)
+            pieces.push_back(colors[kCycles[i].ColorSlot]);
+    surface.SetDrawWidth(2);
+    surface.SetDrawStyle(style);
+    float y = middle - spacing * static_cast<float>(pieces.size() - 1) / 2;
+    for (ColorRef color : pieces) {
+        surface.Line(x, y, x + length, y, color);
+        y += spacing;
+    }
+    surface.SetDrawStyle(DrawStyle::Solid);
+    surface.SetDrawWidth(1);
+}
+
+// While comparing, the caption says whose curve is whose: "— Anna  - - Ben — Sunday, Dec 13 2026",
+// each sample in the curves' colours, the names in the caption's white.
+void DrawComparisonCaption(PlotSurface &surface, const AppState &state, const std::array<bool, 3> &shown,
+                           const DateNames &names)
+{
+    const std::string shownName = KeyName(ShownName(state), state.BirthDate);
+    const std::string otherName = KeyName(state.ComparedPerson->name, state.ComparedPerson->birth);
+    const std::string date = " \u2014 " + LongDateText(state.CurrentDate, names);
+    const float space = surface.TextWidth(" ");
+    const float sample = 2 * surface.TextHeight(" ");
+    const float height = surface.TextHeight(date);
+    const float width = sample + space + surface.TextWidth(shownName) + 2 * space + sample + space +
+                        surface.TextWidth(otherName) + surface.TextWidth(date);
+    const float top = surface.ScaleHeight() - height;
+    const float middle = top + height / 2;
+    const float spacing = height / 4.5f;
+    float x = surface.ScaleWidth() - width - 1;
+    const auto print = [&](const std::string &text) {
+        surface.SetForeColor(kWhite);
+        surface.SetCurrentX(x);
+        surface.SetCurrentY(top);
+        surface.Print(text);
+        x += surface.TextWidth(text);
+    };
+    DrawKeySample(surface, x, middle, sample, spacing, DrawStyle::Solid, shown, state.Colors);
+    x += sample + space;
+    print(shownName);
+    x += 2 * space;
+    DrawKeySample(surface, x, middle, sample, spacing, DrawStyle::Dashed, shown, state.Colors);
+    x += sample + space;
+    print(otherName);
+    print(date);
+}
+
 }  // namespace
+
+std::string KeyName(const std::string &name, DateSerial birth) { return name.empty() ? IsoDate(birth) : name; }
 
 std::string ChartPeopleLabel(const AppState &state)
 {
-    std::string label = ShownName(state);
-    if (state.ComparedPerson)
-        label += (label.empty() ? "" : " & ") + state.ComparedPerson->name;
-    return label;
+    if (!state.ComparedPerson)
+        return ShownName(state);
+    // Two unnamed curves would be told apart by nothing: a birth date stands for a missing name.
+    return KeyName(ShownName(state), state.BirthDate) + " & " +
+           KeyName(state.ComparedPerson->name, state.ComparedPerson->birth);
 }
 
 std::string ChartCaption(const AppState &state, const DateNames &names)
@@ -113,8 +172,11 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     DrawTodayLine(surface, switches.rulers, colors[kAxes]);
     if (switches.rulers)
         DrawRulers(surface, state.CurrentDate, colors[kRuler]);
-    DrawCaption(surface, ChartCaption(state, names));
     surface.SetDrawStyle(DrawStyle::Solid);
+    if (state.ComparedPerson)
+        DrawComparisonCaption(surface, state, shown, names);
+    else
+        DrawCaption(surface, ChartCaption(state, names));
 
     return LegendTextsOf(d);
 }
