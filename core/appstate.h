@@ -38,4 +38,11 @@ inline std::string ShownName(const AppState &state)
     return shown ? shown->name : std::string();
 }
 
+// The person compared on the chart; nobody when their birth date is the one shown, whose curves
+// would lie hidden under the shown ones.
+inline const Person *ComparedOnChart(const AppState &state)
+{
+    return state.ComparedPerson && state.ComparedPerson->birth != state.BirthDate ? &*state.ComparedPerson : nullptr;
+}
+
 }  // namespace ondrix

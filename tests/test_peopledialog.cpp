@@ -165,6 +165,58 @@ private slots:
         QCOMPARE(h.chart.strokes.size(), solid + 3 * 33 + 2 * 3);
     }
 
+    // Showing the compared person swaps the two; with the one shown so far not in the list, the
+    // comparison ends. Nobody is ever compared with themselves, nor with the same birth date.
+    void showingTheComparedPersonSwapsTheTwo()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
+        h.tabs()->setCurrentIndex(1);
+        h.state().People = {{"Anna", Day(1979, 10, 24)}, {"Mum", Day(1950, 5, 6)}, {"Twin", Day(1979, 10, 24)}};
+        QVERIFY(SavePeople(h.folder.path(), h.state().People));  // the dialog opens on the file's list
+        h.state().ChosenPerson = "Anna";
+        h.state().ComparedPerson = h.state().People[1];
+        const auto pick = [](QWidget *dialog, const QString &name) {
+            auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("list"));
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (list->topLevelItem(i)->text(1) == name)
+                    list->setCurrentItem(list->topLevelItem(i));
+        };
+        bool compareForShown = true, compareForTwin = true, compareForOther = false;
+        OnNextDialog([&](QWidget *dialog) {
+            auto *compare = dialog->findChild<QPushButton *>(QStringLiteral("compare"));
+            pick(dialog, QStringLiteral("Anna"));
+            compareForShown = compare->isEnabled();
+            pick(dialog, QStringLiteral("Twin"));
+            compareForTwin = compare->isEnabled();
+            pick(dialog, QStringLiteral("Mum"));
+            compareForOther = compare->isEnabled();
+            dialog->findChild<QPushButton *>(QStringLiteral("show"))->click();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        h.chartMenu().ShowPeople();
+        QVERIFY(!compareForShown);
+        QVERIFY(!compareForTwin);
+        QVERIFY(compareForOther);
+        QCOMPARE(h.state().BirthDate, Day(1950, 5, 6));
+        QVERIFY(h.state().ComparedPerson);
+        QCOMPARE(h.state().ComparedPerson->name, std::string("Anna"));
+        QCOMPARE(h.chart.texts[h.chart.texts.size() - 3].text, std::string("Mum"));
+        QCOMPARE(h.chart.texts[h.chart.texts.size() - 2].text, std::string("Anna"));
+
+        // Shown by a date nobody in the list has: showing the compared one ends the comparison.
+        h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1960, 1, 1)));
+        QCOMPARE(h.state().BirthDate, Day(1960, 1, 1));
+        OnNextDialog([&](QWidget *dialog) {
+            pick(dialog, QStringLiteral("Anna"));
+            dialog->findChild<QPushButton *>(QStringLiteral("show"))->click();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        h.chartMenu().ShowPeople();
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        QVERIFY(!h.state().ComparedPerson);
+        QCOMPARE(Caption(h), QStringLiteral("Anna \u2014 Sunday, Dec 13 2026"));
+    }
+
     void compareShowsTheFormulasValues()
     {
         const QStringList lines = CompareDialog::Lines({"A", Day(2000, 2, 28)}, {"B", Day(2000, 3, 1)});

@@ -94,7 +94,8 @@ void DrawComparisonCaption(PlotSurface &surface, const AppState &state, const st
                            const DateNames &names)
 {
     const std::string shownName = KeyName(ShownName(state), state.BirthDate);
-    const std::string otherName = KeyName(state.ComparedPerson->name, state.ComparedPerson->birth);
+    const Person &other = *ComparedOnChart(state);
+    const std::string otherName = KeyName(other.name, other.birth);
     const std::string date = " \u2014 " + LongDateText(state.CurrentDate, names);
     const float space = surface.TextWidth(" ");
     const float sample = 2 * surface.TextHeight(" ");
@@ -128,11 +129,11 @@ std::string KeyName(const std::string &name, DateSerial birth) { return name.emp
 
 std::string ChartPeopleLabel(const AppState &state)
 {
-    if (!state.ComparedPerson)
+    const Person *other = ComparedOnChart(state);
+    if (!other)
         return ShownName(state);
     // Two unnamed curves would be told apart by nothing: a birth date stands for a missing name.
-    return KeyName(ShownName(state), state.BirthDate) + " & " +
-           KeyName(state.ComparedPerson->name, state.ComparedPerson->birth);
+    return KeyName(ShownName(state), state.BirthDate) + " & " + KeyName(other->name, other->birth);
 }
 
 std::string ChartCaption(const AppState &state, const DateNames &names)
@@ -156,9 +157,9 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
         if (shown[i])
             DrawCurve(surface, d, kCycles[i], colors);
     // The compared person's curves: dashed, in the same colours.
-    if (state.ComparedPerson) {
+    if (const Person *compared = ComparedOnChart(state)) {
         surface.SetDrawStyle(DrawStyle::Dashed);
-        const std::int32_t other = DayNumber(state.ComparedPerson->birth, state.CurrentDate);
+        const std::int32_t other = DayNumber(compared->birth, state.CurrentDate);
         for (std::size_t i = 0; i < kCycles.size(); ++i)
             if (shown[i])
                 DrawCurve(surface, other, kCycles[i], colors);
@@ -173,7 +174,7 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     if (switches.rulers)
         DrawRulers(surface, state.CurrentDate, colors[kRuler]);
     surface.SetDrawStyle(DrawStyle::Solid);
-    if (state.ComparedPerson)
+    if (ComparedOnChart(state))
         DrawComparisonCaption(surface, state, shown, names);
     else
         DrawCaption(surface, ChartCaption(state, names));

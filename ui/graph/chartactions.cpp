@@ -109,7 +109,7 @@ void ChartActions::RemindOnCrucialDays(bool remind)
 
 void ChartActions::Redraw()
 {
-    hideComparison_->setVisible(state_.ComparedPerson.has_value());
+    hideComparison_->setVisible(ComparedOnChart(state_) != nullptr);
     if (graph_.isVisible())
         graph_.DrawGraph();
 }
@@ -168,11 +168,22 @@ void ChartActions::ShowPeople()
     PeopleDialog::Actions actions;
     actions.save = [this](const PeopleChange &change) { return SavePeople(change); };
     actions.show = [this](const Person &person) {
+        // Showing the compared person swaps the two, so that nobody is compared with themselves:
+        // the one shown so far, if in the list, becomes the compared one; else the comparison ends.
+        if (state_.ComparedPerson && SameName(state_.ComparedPerson->name, person.name)) {
+            const Person *before = ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson);
+            if (before && before->birth != person.birth)
+                state_.ComparedPerson = *before;
+            else
+                state_.ComparedPerson.reset();
+        }
         state_.ChosenPerson = person.name;
         showBirthDate_(person.birth);
         Redraw();
     };
     actions.compare = [this](const Person &person) {
+        if (person.birth == state_.BirthDate)
+            return;  // the same curves: nothing to compare
         state_.ComparedPerson = person;
         Redraw();
     };

@@ -133,7 +133,9 @@ void PeopleDialog::UpdateButtons()
     edit_->setEnabled(selected);
     remove_->setEnabled(selected);
     show_->setEnabled(selected);
-    compare_->setEnabled(selected && ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson));
+    // Compared with the one shown, who has another birth date: with the same the curves are one.
+    compare_->setEnabled(selected && ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson)
+                         && state_.People[static_cast<std::size_t>(Selected())].birth != state_.BirthDate);
 }
 
 bool PeopleDialog::Save(const PeopleChange &change)
