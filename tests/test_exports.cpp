@@ -110,6 +110,45 @@ private slots:
             QVERIFY2(ColourBelowChart(saved, colour), qPrintable(colour.name()));
     }
 
+    // Printed while comparing: both people's legend rows, each under a heading that names them and
+    // says which curves are theirs; the chart's key is drawn as text with both names.
+    void aComparisonPrintsBothLegends()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        h.state().People = {{"Anna & Co", h.state().BirthDate}, {"<Ben>", Day(2000, 3, 1)}};
+        h.state().ComparedPerson = h.state().People[1];
+        const QString pdf = QString::fromStdString((h.folder.path() / "both.pdf").string());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        PrintChartTo(printer, MakeChartDrawing(h.state(), {}, EnglishDateNames(), h.chartView()->Image(), QFont()),
+                     ChartJobName(h.state(), EnglishDateNames()));
+        QStringList lines = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\n'));
+        const auto rowsOf = [](DateSerial birth, DateSerial date) {
+            QStringList rows;
+            for (const std::string &row : LegendTextsOf(DayNumber(birth, date)))
+                rows << QString::fromStdString(row).simplified();  // as pdftotext gives a text's blanks
+            return rows;
+        };
+        const qsizetype anna = lines.indexOf(QStringLiteral("Anna & Co, solid curves"));
+        const qsizetype ben = lines.indexOf(QStringLiteral("<Ben>, dashed curves"));
+        QVERIFY2(anna >= 0 && ben > anna, qPrintable(lines.join(QLatin1Char('|'))));
+        for (QString &line : lines)
+            line = line.simplified();
+        QCOMPARE(lines.mid(anna + 1, 4), rowsOf(h.state().BirthDate, h.state().CurrentDate));
+        QCOMPARE(lines.mid(ben + 1, 4), rowsOf(Day(2000, 3, 1), h.state().CurrentDate));
+        // The key on the chart: both names, the other's before the date.
+        QVERIFY(lines.contains(QStringLiteral("Anna & Co")));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [](const QString &line) { return line.startsWith(QStringLiteral("<Ben> \u2014 ")); }),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+
+        // Without a comparison, the legend's four rows alone, as ever.
+        h.state().ComparedPerson.reset();
+        QCOMPARE(MakeChartDrawing(h.state(), {}, EnglishDateNames(), h.chartView()->Image(), QFont()).legend.size(), 4);
+    }
+
     // In Save Chart As…, the typed name and folder stay when the type changes; a name whose
     // suffix names no type takes the type's, before any question, which names that file.
     void namesAreKept()

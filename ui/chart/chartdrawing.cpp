@@ -9,11 +9,24 @@ namespace ondrix {
 ChartDrawing MakeChartDrawing(const AppState &state, const ChartSwitches &switches, const DateNames &names,
                               const QImage &picture, const QFont &font)
 {
-    const LegendTexts texts = LegendTextsOf(DayNumber(state.BirthDate, state.CurrentDate));
     QList<LegendRow> legend;
-    for (std::size_t row = 0; row < texts.size(); ++row)
-        legend.append({QString::fromStdString(texts[row]),
-                       row < kCycles.size() ? ToQColor(state.Colors[kCycles[row].ColorSlot]) : QColor()});
+    const auto addRows = [&](DateSerial birth) {
+        const LegendTexts texts = LegendTextsOf(DayNumber(birth, state.CurrentDate));
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            legend.append({QString::fromStdString(texts[row]),
+                           row < kCycles.size() ? ToQColor(state.Colors[kCycles[row].ColorSlot]) : QColor()});
+    };
+    // While comparing, both people's rows, each under a heading that names them and their curves.
+    const Person *other = ComparedOnChart(state);
+    if (other)
+        legend.append({ChartReadings::tr("%1, solid curves").arg(QString::fromStdString(KeyName(ShownName(state), state.BirthDate))),
+                       QColor()});
+    addRows(state.BirthDate);
+    if (other) {
+        legend.append({ChartReadings::tr("%1, dashed curves").arg(QString::fromStdString(KeyName(other->name, other->birth))),
+                       QColor()});
+        addRows(other->birth);
+    }
     return {picture,
             picture.deviceIndependentSize().toSize(),
             font,
