@@ -18,6 +18,9 @@
 #include "nextdialog.h"
 #include "windowharness.h"
 
+#include "core/biorhythm.h"
+#include "core/daystable.h"
+
 using namespace ondrix;
 using namespace ondrix::testing;
 
@@ -80,7 +83,9 @@ private slots:
         QCOMPARE(model->columnCount(), 9);
         QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Spiritual"));
         days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->setChecked(true);
-        QVERIFY(model->rowCount() > 40 && model->rowCount() < 60);
+        // With the further cycles shown, their crucial days are kept too.
+        QCOMPARE(std::size_t(model->rowCount()), DaysTable(h.state().BirthDate, h.state().CurrentDate, 365, true, true).size());
+        QVERIFY(model->rowCount() > DaysTable(h.state().BirthDate, h.state().CurrentDate, 365, true, false).size());
         for (int row = 0; row < model->rowCount(); ++row)
             QVERIFY(!model->data(model->index(row, 8)).toString().isEmpty());
 
@@ -88,6 +93,93 @@ private slots:
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(h.w().isVisible());
         QTRY_VERIFY(h.w().findChildren<DaysWindow *>().isEmpty());
+    }
+
+    // Closed and opened again, the window shows the span and switches it was left with.
+    void theWindowRemembersWhatItShowed()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        DaysWindow *days = OpenDays(h);
+        days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(1);
+        days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->setChecked(true);
+        days->findChild<QCheckBox *>(QStringLiteral("moreCycles"))->setChecked(true);
+        days->close();
+        QTRY_VERIFY(h.w().findChildren<DaysWindow *>().isEmpty());
+        days = OpenDays(h);
+        QCOMPARE(days->findChild<QComboBox *>(QStringLiteral("span"))->currentData().toInt(), 90);
+        QVERIFY(days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->isChecked());
+        QVERIFY(days->findChild<QCheckBox *>(QStringLiteral("moreCycles"))->isChecked());
+        auto *model = days->findChild<QTableView *>(QStringLiteral("table"))->model();
+        QCOMPARE(std::size_t(model->rowCount()), DaysTable(h.state().BirthDate, h.state().CurrentDate, 90, true, true).size());
+        QCOMPARE(model->columnCount(), 9);
+    }
+
+    // While comparing, a switch gives the compared person's days; without a comparison it is not
+    // there. The print says whose days, born when, over which period, with names as typed, and
+    // repeats the column heads on every page; the proposed file name is whose, what and the date.
+    void theComparedPersonsDaysAndThePrint()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        h.state().People = {{"<b>Tom & Jerry</b>", h.state().BirthDate}, {"Ben", *SerialFromParts(2000, 3, 1)}};
+        h.graph().DrawGraph();
+        DaysWindow *days = OpenDays(h);
+        auto *whose = days->findChild<QComboBox *>(QStringLiteral("whose"));
+        auto *model = days->findChild<QTableView *>(QStringLiteral("table"))->model();
+        QVERIFY(whose && whose->isHidden());
+        const QString first = model->data(model->index(0, 1)).toString();
+        QCOMPARE(days->ProposedFileName(), QStringLiteral("_b_Tom + Jerry__b_ days 2026-12-12.csv"));
+
+        h.state().ComparedPerson = h.state().People[1];
+        h.graph().DrawGraph();
+        QVERIFY(whose->isVisible());
+        QCOMPARE(whose->count(), 2);
+        QCOMPARE(whose->itemText(1), QStringLiteral("Ben"));
+        QCOMPARE(model->data(model->index(0, 1)).toString(), first);  // still the shown person's
+        whose->setCurrentIndex(1);
+        const long physical = PercentValue(DayNumber(*SerialFromParts(2000, 3, 1), h.state().CurrentDate), kPhysical);
+        QCOMPARE(model->data(model->index(0, 1)).toString(), QStringLiteral("%1 %").arg(physical));
+        QCOMPARE(days->windowTitle(), QStringLiteral("Days \u2014 Ben"));
+        QCOMPARE(days->ProposedFileName(), QStringLiteral("Ben days 2026-12-12.csv"));
+
+        days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(2);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = QString::fromStdString((h.folder.path() / "ben.pdf").string());
+        printer.setOutputFileName(pdf);
+        days->PrintTo(printer);
+        const auto pageText = [&](int page) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                     QString::number(page), pdf, QStringLiteral("-")});
+            text.waitForFinished();
+            return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        };
+        const QString one = pageText(1);
+        QVERIFY2(one.contains(QStringLiteral("Days of Ben, born %1, %2 to %3")
+                                  .arg(QLocale().toString(QDate(2000, 3, 1), QLocale::LongFormat),
+                                       QLocale().toString(QDate(2026, 12, 12), QLocale::LongFormat),
+                                       QLocale().toString(QDate(2027, 12, 11), QLocale::LongFormat))
+                                  .simplified()),
+                 qPrintable(one.left(300)));
+        int pages = 0;
+        for (int page = 1; !pageText(page).isEmpty(); ++page) {
+            ++pages;
+            QVERIFY2(pageText(page).contains(QLatin1String("Date Physical Emotional Intellectual Average Crucial")),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(pageText(page).left(200))));
+        }
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+
+        // The shown person's print: the name as typed, not as markup.
+        whose->setCurrentIndex(0);
+        days->PrintTo(printer);
+        QVERIFY2(pageText(1).contains(QLatin1String("Days of <b>Tom & Jerry</b>, born")), qPrintable(pageText(1).left(200)));
+
+        h.state().ComparedPerson.reset();
+        h.graph().DrawGraph();
+        QVERIFY(whose->isHidden());
+        QCOMPARE(model->data(model->index(0, 1)).toString(), first);
     }
 
     // Save As… writes the CSV, and says where on the table, which has the focus.

@@ -15,12 +15,17 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QDate>
+#include <algorithm>
 #include <set>
 
+#include "core/filenames.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
 #include "ui/export/filenames.h"
@@ -29,7 +34,8 @@
 
 namespace ondrix {
 
-DaysWindow::DaysWindow(const AppState &state, QWidget *window) : QWidget(window, Qt::Window), state_(state)
+DaysWindow::DaysWindow(const AppState &state, DaysOptions &kept, QWidget *window)
+    : QWidget(window, Qt::Window), state_(state), options_(kept)
 {
     setObjectName(QStringLiteral("Days"));
     setWindowTitle(tr("Days"));
@@ -52,13 +58,21 @@ DaysWindow::DaysWindow(const AppState &state, QWidget *window) : QWidget(window,
     span_->setObjectName(QStringLiteral("span"));
     for (int days : {33, 90, 365})
         span_->addItem(tr("%n days", nullptr, days), days);
+    span_->setCurrentIndex(std::max(0, span_->findData(options_.span)));
     auto *spanLabel = new QLabel(tr("&Show:"), this);
     spanLabel->setBuddy(span_);
     crucialOnly_ = new QCheckBox(tr("&Crucial days only"), this);
     crucialOnly_->setObjectName(QStringLiteral("crucialOnly"));
+    crucialOnly_->setChecked(options_.crucialOnly);
     moreCycles_ = new QCheckBox(tr("&More cycles"), this);
     moreCycles_->setObjectName(QStringLiteral("moreCycles"));
     moreCycles_->setToolTip(tr("Intuitive (38 days), aesthetic (43) and spiritual (53)"));
+    moreCycles_->setChecked(options_.moreCycles);
+    // While comparing, whose days: the shown person's or the compared one's.
+    whose_ = new QComboBox(this);
+    whose_->setObjectName(QStringLiteral("whose"));
+    whose_->setAccessibleName(tr("Whose days"));
+    whose_->setVisible(false);
 
     auto *buttons = new QDialogButtonBox(this);
     const auto button = [&](const QString &text, const char *name, void (DaysWindow::*work)()) {
@@ -79,6 +93,7 @@ DaysWindow::DaysWindow(const AppState &state, QWidget *window) : QWidget(window,
     options->addWidget(crucialOnly_);
     options->addWidget(moreCycles_);
     options->addStretch();
+    options->addWidget(whose_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(options);
     layout->addWidget(table_, 1);
@@ -86,10 +101,21 @@ DaysWindow::DaysWindow(const AppState &state, QWidget *window) : QWidget(window,
     setTabOrder(table_, span_);
     setTabOrder(span_, crucialOnly_);
     setTabOrder(crucialOnly_, moreCycles_);
+    setTabOrder(moreCycles_, whose_);
 
-    connect(span_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
-    connect(crucialOnly_, &QCheckBox::toggled, this, &DaysWindow::Fill);
-    connect(moreCycles_, &QCheckBox::toggled, this, &DaysWindow::Fill);
+    connect(span_, &QComboBox::currentIndexChanged, this, [this] {
+        options_.span = span_->currentData().toInt();
+        Fill();
+    });
+    connect(crucialOnly_, &QCheckBox::toggled, this, [this](bool on) {
+        options_.crucialOnly = on;
+        Fill();
+    });
+    connect(moreCycles_, &QCheckBox::toggled, this, [this](bool on) {
+        options_.moreCycles = on;
+        Fill();
+    });
+    connect(whose_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
     resize(620, 480);
     Fill();
     table_->setFocus();
@@ -107,17 +133,43 @@ void DaysWindow::keyPressEvent(QKeyEvent *event)
 
 void DaysWindow::Refresh()
 {
-    if (state_.BirthDate != birth_ || state_.CurrentDate != first_)
+    const Person *compared = ComparedOnChart(state_);
+    const std::optional<DateSerial> comparedBirth = compared ? std::optional(compared->birth) : std::nullopt;
+    if (state_.BirthDate != birth_ || state_.CurrentDate != first_ || comparedBirth != compared_)
         Fill();
+}
+
+bool DaysWindow::ShowsCompared() const { return ComparedOnChart(state_) && whose_->currentIndex() == 1; }
+
+std::string DaysWindow::WhoseName() const { return ShowsCompared() ? ComparedOnChart(state_)->name : ShownName(state_); }
+
+std::string DaysWindow::WhoseTitle() const
+{
+    return ShowsCompared() ? KeyName(ComparedOnChart(state_)->name, ComparedOnChart(state_)->birth)
+                           : KeyName(ShownName(state_), state_.BirthDate);
 }
 
 void DaysWindow::Fill()
 {
+    // The switch between the two follows the chart's comparison; without one, it is not there.
+    const Person *compared = ComparedOnChart(state_);
+    const std::optional<DateSerial> comparedBirth = compared ? std::optional(compared->birth) : std::nullopt;
+    if (comparedBirth != compared_ || (compared && whose_->count() == 0)) {
+        const QSignalBlocker quiet(whose_);
+        whose_->clear();
+        if (compared) {
+            whose_->addItem(QString::fromStdString(KeyName(ShownName(state_), state_.BirthDate)));
+            whose_->addItem(QString::fromStdString(KeyName(compared->name, compared->birth)));
+        }
+        whose_->setVisible(compared != nullptr);
+    }
+    compared_ = comparedBirth;
     birth_ = state_.BirthDate;
     first_ = state_.CurrentDate;
-    model_->SetRows(DaysTable(birth_, first_, span_->currentData().toInt(), crucialOnly_->isChecked()),
+    const DateSerial whose = ShowsCompared() ? compared->birth : birth_;
+    model_->SetRows(DaysTable(whose, first_, span_->currentData().toInt(), crucialOnly_->isChecked(), moreCycles_->isChecked()),
                     moreCycles_->isChecked());
-    const std::string people = ShownName(state_);
+    const std::string people = compared ? WhoseTitle() : WhoseName();
     setWindowTitle(people.empty() ? tr("Days") : tr("Days") + QStringLiteral(" \u2014 ") + QString::fromStdString(people));
     // The first day current, so that the arrows start there, but nothing selected: Copy then
     // takes every row.
@@ -141,9 +193,8 @@ void DaysWindow::Copy() { QGuiApplication::clipboard()->setText(SelectionText())
 
 QString DaysWindow::ProposedFileName() const
 {
-    const QString people = FileNamePart(ShownName(state_));
-    return QStringLiteral("days ") + (people.isEmpty() ? QString() : people + QLatin1Char(' '))
-           + QString::fromStdString(IsoDate(first_)) + QStringLiteral(".csv");
+    return QString::fromStdString(
+        ondrix::ProposedFileName(ComparedOnChart(state_) ? WhoseTitle() : WhoseName(), tr("days").toStdString(), first_, "csv"));
 }
 
 void DaysWindow::SaveAs()
@@ -166,13 +217,31 @@ void DaysWindow::SaveAs()
         table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
 }
 
+QString DaysWindow::PrintHeading() const
+{
+    // Whose days, born when, over which period: the span asked for, whatever rows it kept.
+    const QLocale locale;
+    const auto day = [&](DateSerial date) {
+        return locale.toString(QDate(YearOf(date), MonthOf(date), DayOf(date)), QLocale::LongFormat);
+    };
+    const DateSerial whoseBirth = ShowsCompared() ? ComparedOnChart(state_)->birth : birth_;
+    const DateSerial last =
+        AddToDate(first_, DateUnit::Day, span_->currentData().toInt() - 1).value_or(kLastDate);
+    const std::string name = WhoseName();
+    const QString whose = name.empty() ? tr("Days of someone born %1").arg(day(whoseBirth))
+                                       : tr("Days of %1, born %2").arg(QString::fromStdString(name), day(whoseBirth));
+    return whose + QStringLiteral(", ") + tr("%1 to %2").arg(day(first_), day(last))
+           + (crucialOnly_->isChecked() ? QStringLiteral(", ") + tr("crucial days only") : QString());
+}
+
 void DaysWindow::PrintTo(QPrinter &printer) const
 {
-    QString html = QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
-                       .arg(windowTitle().toHtmlEscaped());
+    // The heads in a <thead>, which the printed document repeats at the top of every page.
+    QString html = QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>")
+                       .arg(PrintHeading().toHtmlEscaped());
     for (int c = 0; c < model_->columnCount(); ++c)
         html += QStringLiteral("<th>%1</th>").arg(model_->headerData(c, Qt::Horizontal).toString().toHtmlEscaped());
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (int r = 0; r < model_->rowCount(); ++r) {
         html += QStringLiteral("<tr>");
         for (int c = 0; c < model_->columnCount(); ++c) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "core/appstate.h"
 
@@ -15,11 +17,19 @@ namespace ondrix {
 
 class DaysModel;
 
+// What the window shows, kept by its opener from one opening to the next.
+struct DaysOptions {
+    int span = 33;
+    bool crucialOnly = false;
+    bool moreCycles = false;
+};
+
 class DaysWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, over window; it reads the state whenever the chart is drawn.
-    DaysWindow(const AppState &state, QWidget *window);
+    // A window of its own, over window; it reads the state whenever the chart is drawn, and
+    // starts with options, which it keeps up to date.
+    DaysWindow(const AppState &state, DaysOptions &options, QWidget *window);
 
     // The rows again when whose or which days they are has changed.
     void Refresh();
@@ -30,6 +40,8 @@ public:
     void SaveAs();
     void Print();
     void PrintTo(QPrinter &printer) const;
+    // What the printed table is: whose days, born when, and the period.
+    QString PrintHeading() const;
     QString ProposedFileName() const;
 
 protected:
@@ -37,13 +49,20 @@ protected:
 
 private:
     void Fill();
+    // Whose days the table holds: the shown person, or while comparing the one chosen in whose_.
+    bool ShowsCompared() const;
+    std::string WhoseName() const;  // empty for an unnamed person
+    std::string WhoseTitle() const;  // the name, or the birth date for someone unnamed
 
     const AppState &state_;
+    DaysOptions &options_;
     DaysModel *model_;
     QTableView *table_;
     QComboBox *span_;
+    QComboBox *whose_;  // only while comparing
     QCheckBox *crucialOnly_, *moreCycles_;
     DateSerial birth_ = 0, first_ = 0;
+    std::optional<DateSerial> compared_;
 };
 
 }  // namespace ondrix

@@ -201,7 +201,7 @@ void ChartActions::ShowPeople()
 void ChartActions::ShowDays()
 {
     if (!days_) {
-        days_ = new DaysWindow(state_, window_);
+        days_ = new DaysWindow(state_, daysOptions_, window_);
         connect(&graph_, &GraphPage::Drawn, days_, &DaysWindow::Refresh);
     }
     days_->show();

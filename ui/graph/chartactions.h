@@ -13,6 +13,7 @@
 #include "core/dates.h"
 #include "storage/peoplefile.h"
 #include "storage/wholefile.h"
+#include "ui/days/dayswindow.h"
 
 #include <optional>
 
@@ -92,6 +93,7 @@ private:
     QAction *hideComparison_ = nullptr;
     QAction *remind_ = nullptr;
     QPointer<DaysWindow> days_;
+    DaysOptions daysOptions_;  // the Days window's span and switches, for the rest of the run
     int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };
 
