@@ -205,7 +205,7 @@ private slots:
         h.graph().SetSurface(&h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         ChartActions &menu = h.chartMenu();
-        QCOMPARE(menu.ProposedFileName(), QStringLiteral("Ondrix 2026-12-12.png"));
+        QCOMPARE(menu.ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-12.png"));
 
         menu.CopyChart();
         const QImage copied = QGuiApplication::clipboard()->image();
@@ -314,7 +314,7 @@ private slots:
 
         answer(2, targetName, false);
         menu.ExportCrucialDays();
-        QCOMPARE(answers.value(0), QStringLiteral("crucial-days.ics"));
+        QCOMPARE(answers.value(0), QStringLiteral("Ondrix crucial days 2026-12-12.ics"));  // the proposed name
         std::ifstream in(target, std::ios::binary);
         const std::string calendar{std::istreambuf_iterator<char>(in), {}};
         QVERIFY(calendar.starts_with("BEGIN:VCALENDAR\r\n"));

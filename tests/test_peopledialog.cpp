@@ -135,20 +135,20 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
         h.tabs()->setCurrentIndex(1);
         QCOMPARE(Caption(h), QStringLiteral("Sunday, Dec 13 2026"));
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix 2026-12-13.png"));
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-13.png"));
         QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Biorhythm chart, Nov 27 to Dec 29 2026"));
 
         h.state().People = {{"Ann/../x", Day(1979, 10, 24)}, {"Bo", Day(1979, 10, 24)}, {"Cy", Day(1990, 1, 1)}};
         h.state().ChosenPerson = "Bo";  // born the same day as Ann: the one last chosen
         h.graph().DrawGraph();
         QCOMPARE(Caption(h), QStringLiteral("Bo \u2014 Sunday, Dec 13 2026"));
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix Bo 2026-12-13.png"));
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Bo chart 2026-12-13.png"));
         QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Bo: Biorhythm chart, Nov 27 to Dec 29 2026"));
 
         h.state().ChosenPerson.clear();
         h.graph().DrawGraph();
         // A name steers no path.
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix Ann_.._x 2026-12-13.png"));
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ann_.._x chart 2026-12-13.png"));
 
         // Compared: both names, and the other person's curves dashed in the same colours.
         const auto solid = h.chart.strokes.size();
@@ -163,6 +163,8 @@ private slots:
             dashed += stroke.style == DrawStyle::Dashed && stroke.width == 2 ? 1 : 0;
         QCOMPARE(dashed, std::size_t(3 * 33 + 3));
         QCOMPARE(h.chart.strokes.size(), solid + 3 * 33 + 2 * 3);
+        // Both in the proposed name, joined by a word: no "&" in a file's name.
+        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ann_.._x and Cy chart 2026-12-13.png"));
     }
 
     // Showing the compared person swaps the two; with the one shown so far not in the list, the
@@ -215,6 +217,27 @@ private slots:
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
         QVERIFY(!h.state().ComparedPerson);
         QCOMPARE(Caption(h), QStringLiteral("Anna \u2014 Sunday, Dec 13 2026"));
+    }
+
+    // An empty list says how to add someone; the days lived are counted to the chart's date,
+    // which the column's head names.
+    void theListSaysHowToBeginAndToWhichDayItCounts()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
+        PeopleDialog::Actions actions;
+        {
+            PeopleDialog empty(h.state(), actions, &h.w());
+            const QString hint = empty.findChild<QLabel *>(QStringLiteral("status"))->text();
+            QVERIFY2(hint.contains(QLatin1String("Add")), qPrintable(hint));
+        }
+        h.state().People = {{"Anna", Day(1980, 1, 1)}};
+        h.state().CurrentDate = Day(2001, 4, 30);  // the chart stepped away from the Settings page's date
+        PeopleDialog dialog(h.state(), actions, &h.w());
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("status"))->text(), QString());
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+        const QString head = list->headerItem()->text(3);
+        QVERIFY2(head.contains(QLatin1String("2001")) && head.contains(QLatin1String("30")), qPrintable(head));
+        QCOMPARE(list->topLevelItem(0)->text(3), QLocale().toString(int(Day(2001, 4, 30) - Day(1980, 1, 1))));
     }
 
     void compareShowsTheFormulasValues()

@@ -18,6 +18,7 @@
 #include <array>
 
 #include "core/biorhythm.h"
+#include "core/filenames.h"
 #include "storage/crucialcalendar.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/chart/painterplotsurface.h"
@@ -219,9 +220,18 @@ void ChartActions::CopyChart() { QGuiApplication::clipboard()->setImage(graph_.C
 
 QString ChartActions::ProposedFileName() const
 {
-    const QString people = FileNamePart(ChartPeopleLabel(state_));
-    return QStringLiteral("Ondrix ") + (people.isEmpty() ? QString() : people + QLatin1Char(' '))
-           + QString::fromStdString(IsoDate(state_.CurrentDate)) + QStringLiteral(".png");
+    return QString::fromStdString(ondrix::ProposedFileName(WhoseChart().toStdString(), tr("chart").toStdString(),
+                                                           state_.CurrentDate, "png"));
+}
+
+QString ChartActions::WhoseChart() const
+{
+    const std::string shown = ShownName(state_);
+    const Person *other = ComparedOnChart(state_);
+    if (!other)
+        return QString::fromStdString(shown);
+    return tr("%1 and %2").arg(QString::fromStdString(KeyName(shown, state_.BirthDate)),
+                               QString::fromStdString(KeyName(other->name, other->birth)));
 }
 
 bool ChartActions::SaveChart(const QString &file, QString *error, WholeFile::Mode mode)
@@ -386,8 +396,8 @@ void ChartActions::ExportCrucialDays()
     if (!months)
         return;
     const std::string shown = ShownName(state_);
-    const QString fileName = shown.empty() ? QString::fromLatin1(kCrucialCalendarName)
-                                           : QStringLiteral("crucial-days-%1.ics").arg(FileNamePart(shown));
+    const QString fileName = QString::fromStdString(
+        ondrix::ProposedFileName(shown, tr("crucial days").toStdString(), state_.CurrentDate, "ics"));
     QFileDialog dialog(window_, title, QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(fileName),
                        tr("iCalendar files (*.ics)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -77,6 +77,8 @@ public:
 
 private:
     void Redraw();
+    // Whose chart, for a file's name: the shown person, and the compared one after "and".
+    QString WhoseChart() const;
     // Asks before an existing file (or link) is replaced, naming it; and, where its folder
     // cannot be written, whether to write over it in place. Nothing when the user declines.
     std::optional<WholeFile::Mode> ConfirmTarget(const QString &title, const QString &file) const;

@@ -43,7 +43,8 @@ PeopleDialog::PeopleDialog(AppState &state, Actions actions, QWidget *parent)
     list_->setAccessibleName(tr("People"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({tr("Shown"), tr("Name"), tr("Birth date"), tr("Days lived")});
+    // Days lived to the chart's date, which the head names: the window's date may be any day.
+    list_->setHeaderLabels({tr("Shown"), tr("Name"), tr("Birth date"), tr("Days lived by %1").arg(BirthText(state_.CurrentDate))});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->setMinimumSize(460, 240);
 
@@ -110,7 +111,10 @@ void PeopleDialog::Fill()
         item->setTextAlignment(kDaysLived, Qt::AlignRight | Qt::AlignVCenter);
     }
     status_->setText(state_.People.size() >= kMostPeople ? tr("The list is full: it keeps at most %1 people.").arg(kMostPeople)
-                                                         : QString());
+                     : state_.People.empty()
+                         ? tr("Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date "
+                              "the window shows, so the first person can be you.")
+                         : QString());
 }
 
 int PeopleDialog::Selected() const
