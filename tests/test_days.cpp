@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QPrinter>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest>
 
@@ -283,7 +284,18 @@ private slots:
         const QPoint over(1 + qRound(19 * (chart->width() - 2) / 35.0), 40);  // one day after the centre
         QHelpEvent help(QEvent::ToolTip, over, chart->mapToGlobal(over));
         QApplication::sendEvent(chart, &help);
-        QVERIFY2(QToolTip::text().startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(QToolTip::text()));
+        const QString tip = QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().trimmed();
+        QVERIFY2(tip.startsWith(QLatin1String("Sunday, Dec 13 2026: Physical ")), qPrintable(QToolTip::text()));
+        // It wraps within the window: the tooltip is no wider than the window, and the reading
+        // it holds is all there.
+        QLabel *label = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                label = static_cast<QLabel *>(top);
+        QVERIFY(label);
+        QVERIFY2(label->width() <= h.w().width(), qPrintable(QStringLiteral("%1 > %2").arg(label->width()).arg(h.w().width())));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(tip) > h.w().width());  // it would not fit on one line
+        QVERIFY(tip.contains(QLatin1String("average")));
 
         // Gone with the focus.
         h.control<QPushButton>("cmdReset")->setFocus();

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QToolTip>
+#include <algorithm>
 #include <algorithm>
 
 #include "ui/chart/painterplotsurface.h"
@@ -86,6 +88,16 @@ std::optional<int> ChartView::OffsetAt(int x) const
     return offset;
 }
 
+QString ChartView::WithinWindow(const QString &text) const
+{
+    // A reading on one line runs far past the window; as rich text in a table of the window's
+    // width, the tooltip wraps within it. A short one stays plain.
+    const int room = std::max(120, window()->width() - 24);
+    if (QFontMetrics(QToolTip::font()).horizontalAdvance(text) <= room)
+        return text;
+    return QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>").arg(room).arg(text.toHtmlEscaped());
+}
+
 bool ChartView::event(QEvent *event)
 {
     // The mouse's pointer reads the day under it, as the cursor does.
@@ -93,7 +105,7 @@ bool ChartView::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const auto offset = OffsetAt(help->pos().x());
         if (offset && reading_)
-            QToolTip::showText(help->globalPos(), reading_(*offset), this);
+            QToolTip::showText(help->globalPos(), WithinWindow(reading_(*offset)), this);
         else
             QToolTip::hideText();
         return true;

@@ -55,6 +55,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The tooltip's text, made to wrap within the window when it is wider.
+    QString WithinWindow(const QString &text) const;
     void MoveCursor(int offset);
     void SetDescription(const QString &description);
     // The place from the centred day of the column nearest x; nothing off the chart's days.
