@@ -63,6 +63,14 @@
         <source>next crucial day: %1</source>
         <translation>nächster kritischer Tag: %1</translation>
     </message>
+    <message>
+        <source>%1, solid curves</source>
+        <translation>%1, durchgezogene Kurven</translation>
+    </message>
+    <message>
+        <source>%1, dashed curves</source>
+        <translation>%1, gestrichelte Kurven</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::AboutPage</name>
@@ -258,6 +266,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Crucial days saved as %1.</source>
         <translation>Kritische Tage gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>crucial days</source>
+        <translation>kritische Tage</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Saved as %1.</source>
         <translation>Gespeichert als %1.</translation>
     </message>
+    <message>
+        <source>Whose days</source>
+        <translation>Wessen Tage</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1</source>
+        <translation>Tage eines am %1 Geborenen</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2</source>
+        <translation>Tage von %1, geboren am %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>crucial days only</source>
+        <translation>nur kritische Tage</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::GraphPage</name>
@@ -649,6 +693,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Remove %1 from the list?</source>
         <translation>%1 aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>Days lived by %1</source>
+        <translation>Gelebte Tage bis %1</translation>
+    </message>
+    <message>
+        <source>Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date the window shows, so the first person can be you.</source>
+        <translation>Noch niemand in der Liste. „Hinzufügen…“ nimmt einen Namen mit Geburtsdatum auf; es schlägt das Geburtsdatum vor, das das Fenster zeigt, so kann die erste Person Sie selbst sein.</translation>
     </message>
 </context>
 <context>

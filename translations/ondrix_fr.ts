@@ -63,6 +63,14 @@
         <source>next crucial day: %1</source>
         <translation>prochain jour critique : %1</translation>
     </message>
+    <message>
+        <source>%1, solid curves</source>
+        <translation>%1, courbes pleines</translation>
+    </message>
+    <message>
+        <source>%1, dashed curves</source>
+        <translation>%1, courbes en tirets</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::AboutPage</name>
@@ -258,6 +266,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Crucial days saved as %1.</source>
         <translation>Jours critiques enregistrés sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>graphique</translation>
+    </message>
+    <message>
+        <source>crucial days</source>
+        <translation>jours critiques</translation>
     </message>
 </context>
 <context>
@@ -536,6 +556,30 @@ Voulez-vous le remplacer ?</translation>
         <source>Saved as %1.</source>
         <translation>Enregistré sous %1.</translation>
     </message>
+    <message>
+        <source>Whose days</source>
+        <translation>Jours de qui</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1</source>
+        <translation>Jours d’une personne née le %1</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2</source>
+        <translation>Jours de %1, né(e) le %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>crucial days only</source>
+        <translation>jours critiques seulement</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::GraphPage</name>
@@ -649,6 +693,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Remove %1 from the list?</source>
         <translation>Retirer %1 de la liste ?</translation>
+    </message>
+    <message>
+        <source>Days lived by %1</source>
+        <translation>Jours vécus au %1</translation>
+    </message>
+    <message>
+        <source>Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date the window shows, so the first person can be you.</source>
+        <translation>Personne dans la liste pour l’instant. « Ajouter… » garde un nom avec une date de naissance ; il propose la date de naissance que montre la fenêtre, et la première personne peut être vous.</translation>
     </message>
 </context>
 <context>
