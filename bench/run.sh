@@ -36,6 +36,15 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$bin/proc_timer" "$pairs" cli_legend_ratio \
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin/proc_timer" 20 cli_chart \
     -- "$build/ondrix" --chart "$work/chart.svg" --date 2001-04-30 -- "$bin/cli_floor" >"$work/cli_chart.txt"
 
+# The Calendar window: opened, stepped a month, its year drawn; the median of eleven processes.
+for run in 1 2 3 4 5 6 7 8 9 10 11; do
+    QT_QPA_PLATFORM=offscreen "$bin/calendar_probe" "$work"
+done >"$work/calendar_runs.txt"
+for figure in calendar_open_ms calendar_step_ms year_draw_ms; do
+    sed -n "s/^$figure: //p" "$work/calendar_runs.txt" | sort -n | sed -n 6p | sed "s/^/$figure: /"
+done >"$work/calendar.txt"
+rm "$work/calendar_runs.txt"
+
 QT_QPA_PLATFORM=offscreen "$bin/bench_inprocess" >"$work/inprocess.txt"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$bin/bench_inprocess" >"$work/inprocess_x2.txt"
 
@@ -44,7 +53,7 @@ echo "--- details"
 grep -E '_(rss|ms)|step_us' "$work/all.txt" || true
 echo "--- figures"
 for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 redraw_ratio redraw_us redraw_ratio_x2 redraw_us_x2 \
-    step_cost_ratio rss_growth_mib cli_legend_ratio cli_chart_ms; do
+    step_cost_ratio rss_growth_mib cli_legend_ratio cli_chart_ms calendar_open_ms calendar_step_ms year_draw_ms; do
     grep -E "^$figure: " "$work/all.txt" || true
 done
 sed -n 's/^startup_ratio_rss: /rss_ratio: /p' "$work/all.txt"

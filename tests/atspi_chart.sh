@@ -1,9 +1,10 @@
 #!/bin/sh
 # The real program under Xvfb with the desktop's accessibility bus, read by tests/atspi_chart.py.
-# Usage: atspi_chart.sh path/to/ondrix path/to/Ondrix.txt
+# Usage: atspi_chart.sh path/to/ondrix path/to/Ondrix.txt [check.py, atspi_chart.py when not given]
 set -u
 program=$1
 about=$2
+check=${3:-$(dirname "$0")/atspi_chart.py}
 work=$(mktemp -d)
 cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$about" "$work/"
 display=:$((60 + $$ % 30))
@@ -22,4 +23,4 @@ dbus-run-session -- sh -c '
     /usr/bin/python3 "$1"
     result=$?
     kill $app 2>/dev/null
-    exit $result' "$work" "$(dirname "$0")/atspi_chart.py"
+    exit $result' "$work" "$check"

@@ -38,3 +38,26 @@ shot() {  # tab x offset in logical pixels, page name
 shot 45 settings
 shot 120 graph
 shot 215 about
+
+# The Calendar window from the chart's menu (the sixth item, after Days…): its month, then its year.
+xdotool mousemove $((X + 120 * scale)) $((Y + 24 * scale)) click 1
+sleep 0.5
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+sleep 0.5
+xdotool key --delay 100 Down Down Down Down Down Down Return
+calendar=""
+for _ in $(seq 50); do
+    calendar=$(xdotool search --name '^Calendar$' 2>/dev/null | head -n 1) && [ -n "$calendar" ] && break
+    sleep 0.1
+done
+[ -n "$calendar" ] || { echo "the Calendar window did not appear" >&2; exit 1; }
+sleep 0.8
+calendar_shot() {  # page name
+    eval "$(xdotool getwindowgeometry --shell "$calendar")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$root/docs/$1$suffix.png"
+    echo "docs/$1$suffix.png"
+}
+calendar_shot calendar-month
+xdotool windowfocus --sync "$calendar" key alt+y
+sleep 0.8
+calendar_shot calendar-year

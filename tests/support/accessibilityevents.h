@@ -45,6 +45,16 @@ public:
         return objects;
     }
 
+    // The children of object told to have the focus (a table's cells), by index, in order.
+    QList<int> FocusedChildrenTold(const QObject *object) const
+    {
+        QList<int> children;
+        for (const Event &told : std::as_const(Told()))
+            if (told.type == QAccessible::Focus && told.object == object && told.child >= 0)
+                children << told.child;
+        return children;
+    }
+
     // The descriptions told of object, in order.
     QStringList DescriptionsTold(const QObject *object) const
     {
@@ -60,6 +70,7 @@ private:
         QAccessible::Event type;
         QObject *object;
         QString description;
+        int child;
     };
 
     static QList<Event> &Told()
@@ -73,7 +84,7 @@ private:
         if (event->type() != QAccessible::Focus && event->type() != QAccessible::DescriptionChanged)
             return;
         QAccessibleInterface *face = event->accessibleInterface();
-        Told().append({event->type(), event->object(), face ? face->text(QAccessible::Description) : QString()});
+        Told().append({event->type(), event->object(), face ? face->text(QAccessible::Description) : QString(), event->child()});
     }
 
     QPlatformAccessibility *platform_ = nullptr;

@@ -276,12 +276,13 @@ void DrawCalendarYear(PlotSurface &surface, const std::array<CalendarMonth, 12> 
                 continue;
             const PlotBox box = YearCellBox(width, height, key, m, static_cast<int>(i));
             const float inset = std::min(box.width, box.height) * 0.06f;
+            // Today is a block of ink with its number cut out of it.
+            const bool today = look.today == day->date;
             surface.FillBox(box.left + inset, box.top + inset, box.left + box.width - inset, box.top + box.height - inset,
-                            AverageTint(day->average, background));
+                            today ? ink : AverageTint(day->average, background));
             const std::string number = std::to_string(day->day);
             Text(surface, box.left + (box.width - surface.TextWidth(number)) / 2,
-                 box.top + (box.height - surface.TextHeight(number)) / 2, number,
-                 look.today == day->date ? background : ink);
+                 box.top + (box.height - surface.TextHeight(number)) / 2, number, today ? background : ink);
             if (day->AnyCrucial()) {
                 surface.SetDrawWidth(2);
                 Outline(surface, box, inset + 1, ink);

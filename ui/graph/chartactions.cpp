@@ -29,6 +29,7 @@
 #include "ui/graph/chartview.h"
 #include "storage/peoplefile.h"
 #include "ui/graph/graphpage.h"
+#include "ui/calendar/calendarwindow.h"
 #include "ui/days/dayswindow.h"
 #include "ui/people/peopledialog.h"
 #include "ui/export/filenames.h"
@@ -58,6 +59,7 @@ ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
     separator->setSeparator(true);
     actions_.append(separator);
     add(tr("Days…"), &ChartActions::ShowDays);
+    add(tr("Calendar…"), &ChartActions::ShowCalendar);
     add(tr("People…"), &ChartActions::ShowPeople);
     hideComparison_ = add(tr("Hide Comparison"), &ChartActions::HideComparison);
     hideComparison_->setVisible(false);
@@ -210,6 +212,24 @@ void ChartActions::ShowDays()
     days_->activateWindow();
 }
 
+void ChartActions::ShowCalendar()
+{
+    if (!calendar_) {
+        calendar_ = new CalendarWindow(
+            state_, [this](const ChartDrawing &drawing, const QString &proposed) { SaveCalendarAs(drawing, proposed); }, window_);
+        connect(&graph_, &GraphPage::Drawn, calendar_, &CalendarWindow::Refresh);
+        connect(calendar_, &CalendarWindow::dayChosen, this, [this](DateSerial date) {
+            // As a step would: the chart's date, drawn, and kept in the record at the end.
+            state_.CurrentDate = date;
+            Redraw();
+            calendar_->Refresh();
+        });
+    }
+    calendar_->show();
+    calendar_->raise();
+    calendar_->activateWindow();
+}
+
 void ChartActions::HideComparison()
 {
     state_.ComparedPerson.reset();
@@ -350,16 +370,40 @@ QString ChartActions::SaveFolder() { return FolderOrHome(QStandardPaths::Picture
 
 void ChartActions::SaveChartAs()
 {
-    const QString title = tr("Save Chart As");
+    SaveDrawingAs(tr("Save Chart As"), ProposedFileName(),
+                  [this](const QString &file, QString *error, WholeFile::Mode mode) { return SaveChart(file, error, mode); },
+                  tr("The chart could not be saved as %1.\n\n%2"));
+}
+
+void ChartActions::SaveCalendarAs(const ChartDrawing &drawing, const QString &proposed)
+{
+    const auto save = [this, &drawing](const QString &file, QString *error, WholeFile::Mode mode) {
+        const QByteArray bytes = EncodeChart(drawing, ChartFormatOf(file).value_or(ChartFormat::Png));
+        if (bytes.isEmpty()) {
+            if (error)
+                *error = tr("The picture could not be made.");
+            return false;
+        }
+        return WriteFile(file, bytes, settingsFolder_, error, mode);
+    };
+    SaveDrawingAs(tr("Save Calendar As"), proposed, save, tr("The calendar could not be saved as %1.\n\n%2"));
+}
+
+void ChartActions::SaveDrawingAs(const QString &title, const QString &proposedName, const SaveWork &save,
+                                 const QString &failure)
+{
     const QStringList filters{tr("PNG images (*.png)"), tr("SVG drawings (*.svg)"), tr("PDF documents (*.pdf)")};
     constexpr std::array formats{ChartFormat::Png, ChartFormat::Svg, ChartFormat::Pdf};
     const auto formatOf = [&](const QString &filter) {
         return formats[static_cast<std::size_t>(std::max(0, int(filters.indexOf(filter))))];
     };
-    QFileDialog dialog(window_, title, QDir(SaveFolder()).filePath(ProposedFileName()));
+    QFileDialog dialog(window_, title, QDir(SaveFolder()).filePath(proposedName));
     dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    const ChartFormat proposedFormat = ChartFormatOf(proposedName).value_or(ChartFormat::Png);
+    dialog.setDefaultSuffix(SuffixOf(proposedFormat));
+    if (proposedFormat != ChartFormat::Png)
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(std::find(formats.begin(), formats.end(), proposedFormat) - formats.begin())]);
     // Asked below, once the name's suffix is settled, about the file that will be written.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The typed name and folder stay; only the suffix follows the format chosen.
@@ -381,10 +425,8 @@ void ChartActions::SaveChartAs()
     if (!mode)
         return;
     QString error;
-    if (!SaveChart(file, &error, *mode))
-        WarnPlain(window_, title,
-                             tr("The chart could not be saved as %1.\n\n%2")
-                                 .arg(QDir::toNativeSeparators(file), error));
+    if (!save(file, &error, *mode))
+        WarnPlain(window_, title, failure.arg(QDir::toNativeSeparators(file), error));
     else
         graph_.Chart().TellStatus(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
 }

@@ -22,7 +22,9 @@ class QWidget;
 
 namespace ondrix {
 
+class CalendarWindow;
 class DaysWindow;
+struct ChartDrawing;
 class GraphPage;
 
 // Owned by the window; reads the application state when an item is chosen, so that every file
@@ -51,6 +53,9 @@ public:
     void ShowPeople();
     // The Days window, one at a time; it follows the chart while open.
     void ShowDays();
+    // The Calendar window, one at a time; it follows the chart while open, and a day chosen in it
+    // puts the chart on that day.
+    void ShowCalendar();
     void HideComparison();
     // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in.
     void RemindOnCrucialDays(bool remind);
@@ -67,6 +72,8 @@ public:
     // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
     // error, when the file could not be written whole; an existing file is then left as it was.
     bool SaveChart(const QString &file, QString *error = nullptr, WholeFile::Mode mode = WholeFile::Mode::Whole);
+    // The calendar's drawing through the same dialog and questions as Save Chart As.
+    void SaveCalendarAs(const ChartDrawing &drawing, const QString &proposedName);
 
     // Writes through WholeFile, never over the program's own files in settingsFolder. False, with
     // the reason in the user's language in error, when it could not.
@@ -76,6 +83,10 @@ public:
     static QString SaveFolder();
 
 private:
+    using SaveWork = std::function<bool(const QString &file, QString *error, WholeFile::Mode mode)>;
+    // Asks where, as PNG, SVG or PDF (the proposed name's suffix first), then whether to replace,
+    // then saves; a failure is shown by failure's words, a success told on the chart.
+    void SaveDrawingAs(const QString &title, const QString &proposedName, const SaveWork &save, const QString &failure);
     void Redraw();
     // Whose chart, for a file's name: the shown person, and the compared one after "and".
     QString WhoseChart() const;
@@ -96,6 +107,7 @@ private:
     QAction *remind_ = nullptr;
     QPointer<DaysWindow> days_;
     DaysOptions daysOptions_;  // the Days window's span and switches, for the rest of the run
+    QPointer<CalendarWindow> calendar_;
     int monthsAhead_ = 12;  // the last choice, for the rest of the run
 };
 

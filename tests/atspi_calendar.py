@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The Calendar window through AT-SPI on the real program, as a screen reader meets it: opened from
+the chart's menu, its days are a table of seven columns headed by the weekdays' names; the focused
+cell is named with the chart's day's reading; Right is heard as the next day's cell taking the
+focus; Return puts the chart on that day.
+Usage: atspi_calendar.py (inside a session bus, with the program running on $DISPLAY)."""
+import datetime
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+
+def find(root, predicate, depth=0):
+    if root is None or depth > 14:
+        return None
+    try:
+        if predicate(root):
+            return root
+        for child in root:
+            found = find(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def wait_for(what, attempts=600):
+    for _ in range(attempts):
+        value = what()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), check=True)
+    time.sleep(0.5)
+
+
+def app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((a for a in desktop if a is not None and a.name.lower() == "ondrix"), None)
+
+
+def span_name(day):
+    """The chart's name for the 33 days around day, as the program writes it in English."""
+    first, last = day - datetime.timedelta(days=16), day + datetime.timedelta(days=16)
+    part = lambda d: "%s %d" % (d.strftime("%b"), d.day)
+    if first.year == last.year:
+        return "Biorhythm chart, %s to %s %04d" % (part(first), part(last), last.year)
+    return "Biorhythm chart, %s %04d to %s %04d" % (part(first), first.year, part(last), last.year)
+
+
+application = wait_for(app)
+if application is None:
+    sys.exit("FAIL: the program did not appear on the accessibility bus")
+if not wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
+                                       stderr=subprocess.DEVNULL).returncode == 0, attempts=100):
+    sys.exit("FAIL: the window could not be given the keyboard")
+tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
+tab.queryAction().doAction(0)
+chart = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_CHART))
+if chart is None:
+    sys.exit("FAIL: no chart")
+chart.queryComponent().grabFocus()
+wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
+today = datetime.date.today()
+print("chart:", chart.name)
+
+# The chart's menu by the keys, and its sixth item, after Days….
+key("Menu")
+key("Down", "Down", "Down", "Down", "Down", "Down", "Return")
+window = wait_for(lambda: next((w for w in application if w.name == "Calendar"), None), 100)
+if window is None:
+    sys.exit("FAIL: no window titled Calendar")
+subprocess.run("xdotool search --name '^Calendar$' windowfocus --sync", shell=True, stderr=subprocess.DEVNULL)
+
+table = wait_for(lambda: find(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE), 100)
+if table is None:
+    sys.exit("FAIL: the calendar's days are no table")
+cells = table.queryTable()
+print("table:", table.name, cells.nRows, "rows", cells.nColumns, "columns")
+if cells.nColumns != 7 or not 4 <= cells.nRows <= 6:
+    sys.exit("FAIL: %d columns, %d rows" % (cells.nColumns, cells.nRows))
+heads = [cells.getColumnHeader(c).name for c in range(7)]
+print("heads:", heads)
+weekdays = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+if sorted(heads) != sorted(weekdays) or heads != weekdays[weekdays.index(heads[0]):] + weekdays[:weekdays.index(heads[0])]:
+    sys.exit("FAIL: the columns' headers are not the weekdays in order")
+
+focus_events = []
+
+
+def on_focus(event):
+    if event.detail1 == 1:
+        try:
+            focus_events.append((event.source.getRole(), event.source.name))
+        except Exception:
+            focus_events.append((None, "?"))
+
+
+pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+focused = wait_for(lambda: find(table, lambda a: a.getRole() == pyatspi.ROLE_TABLE_CELL
+                                and a.getState().contains(pyatspi.STATE_FOCUSED)), 100)
+reading = "%s, %s %d %04d: Physical " % (today.strftime("%A"), today.strftime("%b"), today.day, today.year)
+print("focused cell:", focused.name if focused else None)
+if focused is None or not focused.name.startswith(reading) or "average" not in focused.name:
+    sys.exit("FAIL: the focused cell is not named with the chart's day's reading")
+
+pump(0.5)
+focus_events.clear()
+key("Right")
+pump(1.5)
+tomorrow = today + datetime.timedelta(days=1)
+print("focus events:", focus_events)
+heard = "%s, %s %d %04d: " % (tomorrow.strftime("%A"), tomorrow.strftime("%b"), tomorrow.day, tomorrow.year)
+if not focus_events or focus_events[-1][0] != pyatspi.ROLE_TABLE_CELL or not focus_events[-1][1].startswith(heard):
+    sys.exit("FAIL: the cursor's move was not heard as the next day's cell")
+
+key("Return")
+moved = wait_for(lambda: chart.name if chart.name.endswith(span_name(tomorrow)) else None, 50)
+print("chart after Return:", chart.name)
+if not moved:
+    sys.exit("FAIL: Return did not put the chart on the cursor's day")
+key("Escape")
+if not wait_for(lambda: all(w.name != "Calendar" for w in application), 50):
+    sys.exit("FAIL: Escape did not close the Calendar window")
+print("PASS")
