@@ -6,6 +6,7 @@ with neither DISPLAY nor WAYLAND_DISPLAY set."""
 import csv
 import datetime
 import io
+import json
 import math
 import os
 import shutil
@@ -282,6 +283,21 @@ import xml.etree.ElementTree as ElementTree
 texts = "".join(ElementTree.parse(svg).getroot().itertext())
 check("Zoë" in texts and "March 2024" in texts and all(str(d) in texts for d in range(1, 32)),
       "--calendar SVG's text: %r" % texts[:300])
+# A name with markup in it stays text: the SVG parses, renders and holds the name as it is.
+with open(os.path.join(folder, "people.json"), "rb") as f:
+    kept_people = f.read()
+marked = "<b>Tom</b> & \"Jerry\" 'x' ;, \\"
+with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as out:
+    out.write('[{"name": %s, "birth": "1990-05-06"}]' % json.dumps(marked))
+svg = os.path.join(work, "marked.svg")
+code, _, err = run("--calendar", svg, "--person", marked, "--month", "2024-03")
+valid = subprocess.run(["xmllint", "--noout", svg], capture_output=True, text=True)
+rendered = subprocess.run(["rsvg-convert", "-o", os.path.join(work, "marked.png"), svg], capture_output=True, text=True)
+check(code == 0 and valid.returncode == 0 and rendered.returncode == 0,
+      "--calendar SVG with markup in the name: %s %s %s" % (err, valid.stderr[:200], rendered.stderr[:200]))
+check(marked in "".join(ElementTree.parse(svg).getroot().itertext()), "--calendar SVG keeps the marked-up name as text")
+with open(os.path.join(folder, "people.json"), "wb") as out:
+    out.write(kept_people)
 png = os.path.join(work, "march.png")
 code, _, err = run("--calendar", png, "--birth", "1979-10-24", "--month", "2024-03")
 with open(png, "rb") as f:
