@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CalendarWords</name>
+    <message>
+        <source>Ondrix calendar, %1</source>
+        <translation>Ondrix-Kalender, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Born %1</source>
+        <translation>Geboren %1</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, geboren %2</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellektuell</translation>
+    </message>
+    <message>
+        <source>in a ring: a crucial day; bars: up high, down low; top right: the average</source>
+        <translation>im Ring: ein kritischer Tag; Balken: oben hoch, unten tief; oben rechts: der Durchschnitt</translation>
+    </message>
+    <message>
+        <source>a crucial day; the tint: the day&apos;s average</source>
+        <translation>ein kritischer Tag; die Tönung: der Durchschnitt des Tages</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadings</name>
     <message>
         <source>Ondrix chart, %1</source>
@@ -88,9 +128,51 @@
     </message>
 </context>
 <context>
+    <name>ondrix::CalendarGrid</name>
+    <message>
+        <source>The year; the table holds the cursor&apos;s month</source>
+        <translation>Das Jahr; die Tabelle enthält den Monat des Cursors</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Woche %1</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CalendarWindow</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Arrows move a day, Page Up and Page Down a month, Return puts the chart on the day</source>
+        <translation>Pfeiltasten: ein Tag, Bild auf und Bild ab: ein Monat, Eingabe stellt das Diagramm auf den Tag</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartActions</name>
     <message>
-        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
         <translation>Der Ordner des Programms enthält in seinem Namen einen Zeilenumbruch oder ein Steuerzeichen, die ein Desktop-Eintrag nicht aufnehmen kann.</translation>
     </message>
     <message>
@@ -278,6 +360,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>crucial days</source>
         <translation>kritische Tage</translation>
+    </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Kalender…</translation>
+    </message>
+    <message>
+        <source>Save Calendar As</source>
+        <translation>Kalender speichern unter</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved as %1.
+
+%2</source>
+        <translation>Der Kalender konnte nicht als %1 gespeichert werden.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -641,10 +739,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Birth date</source>
         <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Days lived</source>
-        <translation>Gelebte Tage</translation>
     </message>
     <message>
         <source>Add…</source>

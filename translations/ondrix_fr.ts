@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CalendarWords</name>
+    <message>
+        <source>Ondrix calendar, %1</source>
+        <translation>Calendrier Ondrix, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Born %1</source>
+        <translation>Né(e) le %1</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, né(e) le %2</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>in a ring: a crucial day; bars: up high, down low; top right: the average</source>
+        <translation>dans un cercle : un jour critique ; barres : en haut haut, en bas bas ; en haut à droite : la moyenne</translation>
+    </message>
+    <message>
+        <source>a crucial day; the tint: the day&apos;s average</source>
+        <translation>un jour critique ; la teinte : la moyenne du jour</translation>
+    </message>
+</context>
+<context>
     <name>ChartReadings</name>
     <message>
         <source>Ondrix chart, %1</source>
@@ -88,9 +128,51 @@
     </message>
 </context>
 <context>
+    <name>ondrix::CalendarGrid</name>
+    <message>
+        <source>The year; the table holds the cursor&apos;s month</source>
+        <translation>L’année ; le tableau contient le mois du curseur</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation>Semaine %1</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CalendarWindow</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Année</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation>&amp;Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Arrows move a day, Page Up and Page Down a month, Return puts the chart on the day</source>
+        <translation>Flèches : un jour, Page précédente et Page suivante : un mois, Entrée place le graphique sur ce jour</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::ChartActions</name>
     <message>
-        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
         <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
     </message>
     <message>
@@ -278,6 +360,22 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>crucial days</source>
         <translation>jours critiques</translation>
+    </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Calendrier…</translation>
+    </message>
+    <message>
+        <source>Save Calendar As</source>
+        <translation>Enregistrer le calendrier sous</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved as %1.
+
+%2</source>
+        <translation>Le calendrier n’a pas pu être enregistré sous %1.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -641,10 +739,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Birth date</source>
         <translation>Date de naissance</translation>
-    </message>
-    <message>
-        <source>Days lived</source>
-        <translation>Jours vécus</translation>
     </message>
     <message>
         <source>Add…</source>
