@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeWidget>
+#include <QAction>
 #include <QtTest>
 #include <functional>
 
@@ -204,6 +205,22 @@ private slots:
         QCOMPARE(h.state().ComparedPerson->name, std::string("Anna"));
         QCOMPARE(h.chart.texts[h.chart.texts.size() - 3].text, std::string("Mum"));
         QCOMPARE(h.chart.texts[h.chart.texts.size() - 2].text, std::string("Anna"));
+
+        // The compared birth date set on the Settings page: no comparison is drawn, and the menu
+        // offers none to hide.
+        const auto hideComparison = [&] {
+            for (QAction *action : h.chartMenu().Actions())
+                if (action->text() == QLatin1String("Hide Comparison"))
+                    return action;
+            return static_cast<QAction *>(nullptr);
+        };
+        QVERIFY(hideComparison() && hideComparison()->isVisible());
+        h.tabs()->setCurrentIndex(0);
+        h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1979, 10, 24)));
+        h.tabs()->setCurrentIndex(1);
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        QCOMPARE(Caption(h), QStringLiteral("Anna \u2014 Sunday, Dec 13 2026"));
+        QVERIFY(!hideComparison()->isVisible());
 
         // Shown by a date nobody in the list has: showing the compared one ends the comparison.
         h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1960, 1, 1)));

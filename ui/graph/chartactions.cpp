@@ -63,6 +63,9 @@ ChartActions::ChartActions(AppState &state, GraphPage &graph, DateNames names,
     add(tr("People…"), &ChartActions::ShowPeople);
     hideComparison_ = add(tr("Hide Comparison"), &ChartActions::HideComparison);
     hideComparison_->setVisible(false);
+    // A date set on the Settings page can end a comparison's drawing (the compared birth date
+    // shown): the menu follows what is drawn.
+    connect(&graph_, &GraphPage::Drawn, this, [this] { hideComparison_->setVisible(ComparedOnChart(state_) != nullptr); });
     remind_ = new QAction(tr("Remind Me on Crucial Days"), this);
     remind_->setCheckable(true);
     connect(remind_, &QAction::toggled, this, &ChartActions::RemindOnCrucialDays);
