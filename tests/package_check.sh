@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
 for f in ./usr/lib/ondrix/Ondrix.installed ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix-window ./usr/lib/ondrix/ondrix-cli ./usr/lib/ondrix/Ondrix.txt \
+         ./usr/lib/ondrix/ondrix-sound.so \
          ./usr/share/man/man1/ondrix.1.gz ./usr/share/bash-completion/completions/ondrix \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
@@ -22,7 +23,7 @@ for size in 16 32 48 64 128 256; do
         grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.example.Ondrix.png" "$work/files"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libstdc++6 qt6-qpa-plugins \
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libqt6multimedia6 libstdc++6 qt6-qpa-plugins \
            qt6-wayland qt6-translations-l10n fonts-liberation; do
     check "package depends on $dep" sh -c "echo '$depends' | grep -q '$dep'"
 done
@@ -31,6 +32,7 @@ done
 # writable, but it is an installed copy: the settings go to the user's folder, never beside it.
 dpkg-deb -x "$deb" "$work/root"
 check "the installed program has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix' | grep -qE 'RUNPATH|RPATH'"
+check "the sound plugin has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix-sound.so' | grep -qE 'RUNPATH|RPATH'"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do

@@ -20,15 +20,6 @@ QString Year(DateSerial date) { return QStringLiteral("%1").arg(YearOf(date), 4,
 // In the order a reader expects: physical, emotional, intellectual.
 const BiorhythmCycle *const kReadingOrder[]{&kPhysical, &kEmotional, &kIntellectual};
 
-QString CycleName(const BiorhythmCycle &cycle)
-{
-    if (&cycle == &kPhysical)
-        return ChartReadings::tr("Physical");
-    if (&cycle == &kEmotional)
-        return ChartReadings::tr("Emotional");
-    return ChartReadings::tr("Intellectual");
-}
-
 QString Percent(long value)
 {
     // A true minus sign, which screen readers say as "minus".
@@ -36,7 +27,45 @@ QString Percent(long value)
            QStringLiteral(" %");
 }
 
+// "98 % rising" of a day of life.
+QString ValueAndDirection(std::int32_t n, const BiorhythmCycle &cycle)
+{
+    return ChartReadings::tr("%1 %2").arg(Percent(PercentValue(n, cycle)),
+                                          DirectionOf(n, cycle) == Direction::Rising ? ChartReadings::tr("rising")
+                                                                                     : ChartReadings::tr("falling"));
+}
+
 }  // namespace
+
+QString ChartReadings::CycleName(const BiorhythmCycle &cycle)
+{
+    if (&cycle == &kPhysical)
+        return tr("Physical");
+    if (&cycle == &kEmotional)
+        return tr("Emotional");
+    return tr("Intellectual");
+}
+
+QString ChartReadings::CycleReading(const AppState &state, int offset, const DateNames &names, const BiorhythmCycle &cycle)
+{
+    const auto day = AddToDate(state.CurrentDate, DateUnit::Day, offset);
+    if (!day)
+        return {};
+    const std::int32_t n = DayNumber(state.BirthDate, *day);
+    QString reading = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
+    if (state.ComparedPerson) {
+        const QString shown = QString::fromStdString(ShownName(state));
+        const std::int32_t other = DayNumber(state.ComparedPerson->birth, *day);
+        reading += tr("%1: %2 %3, %4 %5")
+                       .arg(CycleName(cycle), shown.isEmpty() ? tr("shown person") : shown, ValueAndDirection(n, cycle),
+                            QString::fromStdString(state.ComparedPerson->name), ValueAndDirection(other, cycle));
+    } else {
+        reading += tr("%1 %2").arg(CycleName(cycle), ValueAndDirection(n, cycle));
+    }
+    if (IsCrucialDay(n, cycle))
+        reading += QStringLiteral("; ") + tr("crucial day");
+    return reading;
+}
 
 QString ChartReadings::Name(const AppState &state, const DateNames &names)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/appstate.h"
+#include "core/biorhythm.h"
 
 namespace ondrix {
 
@@ -17,6 +18,11 @@ public:
     // rising, average 40 %", and "; crucial day: Physical" when so. offset counts from the
     // centred day; a day outside the calendar reads as empty.
     static QString Reading(const AppState &state, int offset, const DateNames &names);
+    // The day's reading of one cycle: "Friday, Mar 1 2024: Physical 98 % rising", and
+    // "; crucial day" when so; while comparing, each person's value of it, by name.
+    static QString CycleReading(const AppState &state, int offset, const DateNames &names, const BiorhythmCycle &cycle);
+    // "Physical", "Emotional", "Intellectual", in the user's language.
+    static QString CycleName(const BiorhythmCycle &cycle);
     // The centred day's reading, then when each cycle is next crucial after it.
     static QString Summary(const AppState &state, const DateNames &names);
 };

@@ -65,14 +65,27 @@ void ChartView::TellStatus(const QString &status)
     SetDescription(shown_);
 }
 
-void ChartView::MoveCursor(int offset)
+void ChartView::SetCursor(int offset, const QString &sayFirst)
 {
     cursor_ = std::clamp(offset, kFirstOffset, kLastOffset);
     walked_ = true;
-    status_.clear();
+    status_ = sayFirst;
     if (reading_)
         SetDescription(reading_(cursor_));
     update();
+}
+
+void ChartView::FollowCursor(int offset)
+{
+    cursor_ = std::clamp(offset, kFirstOffset, kLastOffset);
+    walked_ = true;
+    update();
+}
+
+void ChartView::Announce(const QString &text)
+{
+    status_ = text;
+    SetDescription(walked_ && reading_ ? reading_(cursor_) : summary_);
 }
 
 int ChartView::ColumnX(int offset) const
@@ -117,10 +130,10 @@ void ChartView::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         switch (event->key()) {
-        case Qt::Key_Left: MoveCursor(cursor_ - 1); return;
-        case Qt::Key_Right: MoveCursor(cursor_ + 1); return;
-        case Qt::Key_Home: MoveCursor(kFirstOffset); return;
-        case Qt::Key_End: MoveCursor(kLastOffset); return;
+        case Qt::Key_Left: SetCursor(cursor_ - 1); return;
+        case Qt::Key_Right: SetCursor(cursor_ + 1); return;
+        case Qt::Key_Home: SetCursor(kFirstOffset); return;
+        case Qt::Key_End: SetCursor(kLastOffset); return;
         default: break;
         }
     }

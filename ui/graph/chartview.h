@@ -41,6 +41,12 @@ public:
 
     // The day cursor, from the centred day; it starts there whenever the chart is drawn anew.
     int CursorOffset() const { return cursor_; }
+    // Moves the cursor to the day and tells its reading, after what is given to say first.
+    void SetCursor(int offset, const QString &sayFirst = {});
+    // Moves the cursor's marker without a word: the cursor follows the chart's sound.
+    void FollowCursor(int offset);
+    // Tells text before the reading of the cursor's day (or the summary, when not walked).
+    void Announce(const QString &text);
 
 signals:
     // The context menu is about to open: its actions may bring their state up to date.
@@ -57,7 +63,6 @@ protected:
 private:
     // The tooltip's text, made to wrap within the window when it is wider.
     QString WithinWindow(const QString &text) const;
-    void MoveCursor(int offset);
     void SetDescription(const QString &description);
     // The place from the centred day of the column nearest x; nothing off the chart's days.
     std::optional<int> OffsetAt(int x) const;

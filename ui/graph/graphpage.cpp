@@ -140,8 +140,12 @@ void GraphPage::DrawGraph()
         lblCycles[row]->setAccessibleName(rows.back().simplified());
     }
     // A screen reader hears the centred day and the crucial days ahead, and can walk the days.
-    picGraph->SetReadings([this](int offset) { return ChartReadings::Reading(state_, offset, names_); },
-                          ToQColor(state_.Colors[kAxes]));
+    picGraph->SetReadings(
+        [this](int offset) {
+            return walkCycle_ ? ChartReadings::CycleReading(state_, offset, names_, *walkCycle_)
+                              : ChartReadings::Reading(state_, offset, names_);
+        },
+        ToQColor(state_.Colors[kAxes]));
     picGraph->SetNameAndSummary(ChartReadings::Name(state_, names_), ChartReadings::Summary(state_, names_));
     emit Drawn();
 }
@@ -181,6 +185,18 @@ void GraphPage::Step(DateUnit unit, int count, QWidget *pressed)
         state_.CurrentDate = *moved;
     DrawGraph();
     TellDate(pressed);
+}
+
+void GraphPage::SetWalkCycle(const BiorhythmCycle *cycle) { walkCycle_ = cycle; }
+
+bool GraphPage::StepChartBy(int days)
+{
+    const auto moved = AddToDate(state_.CurrentDate, DateUnit::Day, days);
+    if (!moved)
+        return false;
+    state_.CurrentDate = *moved;
+    DrawGraph();
+    return true;
 }
 
 void GraphPage::TellDate(QWidget *button)

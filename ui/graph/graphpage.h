@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/appstate.h"
+#include "core/biorhythm.h"
 #include "core/indexedarray.h"
 #include "ui/chart/drawgraph.h"
 
@@ -35,6 +36,13 @@ public:
     ChartView &Chart() const { return *picGraph; }
     // The curves and rulers the check boxes show.
     ChartSwitches Switches() const;
+
+    // What the chart's walk reads: one cycle, or all three (nullptr). Told from the next move on.
+    void SetWalkCycle(const BiorhythmCycle *cycle);
+    const BiorhythmCycle *WalkCycle() const { return walkCycle_; }
+    // Steps the chart's date by days as the day buttons do, and draws it; false, with nothing
+    // changed, when the step would leave the calendar.
+    bool StepChartBy(int days);
 
     // Where the chart is drawn. Kept for the tests, which draw on a recording surface to check
     // the chart stroke by stroke.
@@ -74,6 +82,7 @@ private:
     DateNames names_;
     PlotSurface *surface_;
     bool drawn_ = false;
+    const BiorhythmCycle *walkCycle_ = nullptr;
 };
 
 }  // namespace ondrix

@@ -17,6 +17,7 @@
 #include "storage/settingsfile.h"
 #include "ui/about/aboutpage.h"
 #include "ui/graph/chartactions.h"
+#include "ui/graph/chartkeys.h"
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
 #include "ui/widgets/widgetcolors.h"
@@ -91,6 +92,7 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     };
     chartActions = new ChartActions(state_, *graphPage, names, showBirthDate, settingsFolder_, this);
     graphPage->Chart().addActions(chartActions->Actions());
+    chartKeys = new ChartKeys(*graphPage, state_, names, settingsFolder_, programFolder_, this);
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
     // the hidden pages' controls are passed by.
@@ -183,6 +185,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const bool control = key->modifiers() & Qt::ControlModifier;
     // Key preview: Esc closes the window whatever has the focus and whatever modifiers are held.
     if (key->key() == Qt::Key_Escape) {
+        // While the chart plays, Esc stops only its sound.
+        if (chartKeys->StopSound())
+            return true;
         close();
         return true;
     }

@@ -18,6 +18,7 @@ namespace ondrix {
 
 class AboutPage;
 class ChartActions;
+class ChartKeys;
 class GraphPage;
 class SettingsPage;
 
@@ -41,6 +42,7 @@ public:
     SettingsPage &Settings() const { return *settingsPage; }
     GraphPage &Graph() const { return *graphPage; }
     ChartActions &ChartMenu() const { return *chartActions; }
+    ChartKeys &ChartKeyboard() const { return *chartKeys; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +75,7 @@ private:
     GraphPage *graphPage;
     AboutPage *aboutPage;
     ChartActions *chartActions;
+    ChartKeys *chartKeys;
 
     AppState state_;
     std::filesystem::path settingsFolder_;

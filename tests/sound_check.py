@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""P on the real window sends the chart's sound to the sound server: recorded from the null
+sink's monitor with parec, its tones' pitches are those of the same sweep written by
+ondrix --sonify. Without a server, P says "No sound output" and the window goes on.
+Usage: sound_check.py WORK (inside sound_check.sh, with the program copied to WORK/program)."""
+import json
+import os
+import struct
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sweeptrack  # noqa: E402
+
+work = sys.argv[1]
+folder = os.path.join(work, "program")
+failures = []
+
+
+def check(condition, what):
+    print(("ok - " if condition else "FAIL: ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def find(root, predicate, depth=0):
+    if root is None or depth > 12:
+        return None
+    try:
+        if predicate(root):
+            return root
+        for child in root:
+            found = find(child, predicate, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def wait_for(what, attempts=600):
+    for _ in range(attempts):
+        value = what()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def tones(frames):
+    """Each run of sound longer than 30 ms (a day's tone, not a click), by its pitch."""
+    loud = list(abs(frames).max(axis=1) > 0.002) + [False] * 221  # silence after the last
+    runs, start, quiet = [], None, 0
+    for i, on in enumerate(loud):
+        if on:
+            if start is None:
+                start = i
+            quiet = 0
+        elif start is not None:
+            quiet += 1
+            if quiet > 220:  # 5 ms of silence ends a run
+                if i - quiet - start > 1323:
+                    runs.append(sweeptrack.peak_frequency(frames[start + 200 : i - quiet - 200].sum(axis=1)))
+                start, quiet = None, 0
+    return runs
+
+
+# Born 2000-01-01 (serial 36526), the chart on 2000-01-17 (36542), at the fast speed.
+with open(os.path.join(folder, "Ondrix.dat"), "wb") as out:
+    out.write(struct.pack("<dd", 36526.0, 36542.0) + bytes(4) + struct.pack("<6i", 0, 0xFFFFFF, 0xFFFFFF, 0x00FFFF, 0x00FF00, 0x0000FF))
+with open(os.path.join(folder, "view.json"), "w") as out:
+    json.dump({"sound": {"speed": "fast"}}, out)
+
+# What the sweep should sound like, from the command line with the same settings.
+wav = os.path.join(work, "expected.wav")
+subprocess.run([os.path.join(folder, "ondrix"), "--sonify", wav, "--cycle", "emotional", "--birth", "2000-01-01",
+                "--date", "2000-01-17"], check=True)
+expected = tones(sweeptrack.read_wav(wav)[0])
+check(len(expected) == 33, "the WAV has 33 tones: %d" % len(expected))
+
+
+def run_window(env):
+    window = subprocess.Popen([os.path.join(folder, "ondrix")], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop = pyatspi.Registry.getDesktop(0)
+    application = wait_for(lambda: next((a for a in desktop if a is not None and a.name.lower() == "ondrix"), None))
+    if application is None:
+        window.kill()
+        sys.exit("FAIL: the program did not appear on the accessibility bus")
+    wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
+                                    stderr=subprocess.DEVNULL).returncode == 0, attempts=100)
+    tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
+    tab.queryAction().doAction(0)
+    chart = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_CHART))
+    chart.queryComponent().grabFocus()
+    wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
+    return window, chart
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), check=True)
+
+
+# Recording before the window starts, so nothing of the sound is missed.
+raw = os.path.join(work, "recorded.raw")
+recorder = subprocess.Popen(["parec", "-d", "ondrix_check.monitor", "--format=s16le", "--rate=44100", "--channels=2",
+                             "--raw", raw])
+wait_for(lambda: os.path.exists(raw) and os.path.getsize(raw) > 0)
+window, chart = run_window(os.environ.copy())
+maps = open("/proc/%d/maps" % window.pid).read()
+check("libQt6Multimedia" not in maps, "the window starts without Qt Multimedia")
+key("Down", "Down")  # the emotional cycle alone
+check(wait_for(lambda: chart.description.startswith("Reading Emotional.")) is not None, "Down Down: " + chart.description)
+key("p")
+check(wait_for(lambda: chart.description.startswith("Playing Emotional.")) is not None, "P: " + chart.description)
+check("libQt6Multimedia" in open("/proc/%d/maps" % window.pid).read(), "P loaded Qt Multimedia")
+ended = wait_for(lambda: chart.description.startswith("Sound stopped."), attempts=300)
+check(ended is not None, "the sound ended and the day reached is read: " + chart.description)
+check("Jan 2 2000" in chart.description or "Feb 2 2000" in chart.description,
+      "the cursor followed the sound to the last day: " + chart.description)
+time.sleep(0.5)
+recorder.terminate()
+recorder.wait()
+heard = tones(sweeptrack.read_raw(raw))
+check(len(heard) == len(expected), "the server played %d tones, the WAV has %d" % (len(heard), len(expected)))
+worst = max((abs(a - b) for a, b in zip(heard, expected)), default=None)
+check(worst is not None and worst < 1.0, "each tone's pitch as in the WAV, within 1 Hz (worst %s)" % worst)
+
+# Esc while playing stops the sound, not the window.
+key("p")
+wait_for(lambda: chart.description.startswith("Playing"))
+key("Escape")
+check(wait_for(lambda: chart.description.startswith("Sound stopped.")) is not None, "Esc stopped the sound: " + chart.description)
+time.sleep(0.5)
+check(window.poll() is None, "Esc while playing left the window open")
+key("Escape")
+check(wait_for(lambda: window.poll() is not None) is not None, "Esc, not playing, ended the program")
+
+# No sound server: said once, and the window goes on.
+env = dict(os.environ, PULSE_SERVER="unix:" + os.path.join(work, "no-such-server"))
+window, chart = run_window(env)
+started = time.monotonic()
+key("p")
+check(wait_for(lambda: chart.description.startswith("No sound output")) is not None, "no server: " + chart.description)
+check(time.monotonic() - started < 10, "no server: told within 10 s")
+key("Right")
+check(wait_for(lambda: chart.description.startswith("Tuesday, Jan 18 2000")) is not None, "the walk goes on: " + chart.description)
+window.terminate()
+window.wait()
+
+print("%d failures" % len(failures))
+sys.exit(1 if failures else 0)
