@@ -1,4 +1,6 @@
 # Thin front door over the CMake presets.
+# As many compilers at once as the machine has cores.
+JOBS ?= $(shell nproc)
 .PHONY: all deps build run test clean
 
 all: build
@@ -16,16 +18,16 @@ build/asan/build.ninja: | deps
 	cmake --preset asan
 
 build: deps build/default/build.ninja
-	cmake --build --preset default
+	cmake --build --preset default -j $(JOBS)
 
 # The program alone: the first window comes without building any test.
 run: deps build/app/build.ninja
-	cmake --build --preset app
+	cmake --build --preset app -j $(JOBS)
 	./build/app/ondrix
 
 test: deps build/default/build.ninja build/asan/build.ninja
-	cmake --build --preset default
-	cmake --build --preset asan
+	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset asan -j $(JOBS)
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 	ctest --preset asan
 	ctest --preset default
@@ -44,7 +46,7 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@PACKAGES_FILE=tools/packages-fuzz.txt tools/install-packages.sh
 	cmake --preset fuzz
-	cmake --build --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_settings $(FUZZ_SECONDS) build/fuzz/corpus-settings fuzz/corpus
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_textdecode $(FUZZ_SECONDS) build/fuzz/corpus-textdecode fuzz/corpus-text
 	tools/run-fuzzer.sh build/fuzz/fuzz/fuzz_people $(FUZZ_SECONDS) build/fuzz/corpus-people fuzz/corpus-people
@@ -69,5 +71,5 @@ screenshots: build
 .PHONY: bench
 bench: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release -j $(JOBS)
 	bench/run.sh build/release
