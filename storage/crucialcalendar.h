@@ -8,7 +8,6 @@
 
 namespace ondrix {
 
-inline constexpr const char *kCrucialCalendarName = "crucial-days.ics";
 inline constexpr const char *kCrucialCalendarTitle = "Ondrix crucial days";
 
 // One all-day event for each day from firstDay on, for months months, on which at least one
