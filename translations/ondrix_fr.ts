@@ -111,6 +111,22 @@
         <source>%1, dashed curves</source>
         <translation>%1, courbes en tirets</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shown person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crucial day</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondrix::AboutPage</name>
@@ -377,12 +393,107 @@ Voulez-vous le remplacer ?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Remind Me on Crucial Days: on.</source>
+        <translation>Me rappeler les jours critiques : activé.</translation>
+    </message>
+    <message>
+        <source>Remind Me on Crucial Days: off.</source>
+        <translation>Me rappeler les jours critiques : désactivé.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartKeys</name>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trough of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crucial day of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No peak ahead in the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trough ahead in the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No crucial day ahead in the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No crucial day before in the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All cycles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart moved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound speed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fastest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slowest.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
         <translation>Graphique des biorythmes</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,10 @@ void ChartActions::RemindOnCrucialDays(bool remind)
         done = false;
         error = tr("It could not be removed.");
     }
-    if (!done) {
+    // The tick changes in a menu already closed: the chart, where the focus returns, tells it.
+    if (done)
+        graph_.Chart().TellStatus(remind ? tr("Remind Me on Crucial Days: on.") : tr("Remind Me on Crucial Days: off."));
+    else {
         WarnPlain(window_, tr("Remind Me on Crucial Days"),
                              tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(entry), error));
         const QSignalBlocker quiet(remind_);
