@@ -16,7 +16,7 @@
 #include "median.h"
 #include "ui/calendar/calendargrid.h"
 #include "ui/calendar/calendarwindow.h"
-#include "ui/graph/chartactions.h"
+#include "ui/graph/chartmenu.h"
 #include "ui/window/frmmain.h"
 #include "ui/window/programstart.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     QTest::qWait(200);
 
     QAction *open = nullptr;
-    for (QAction *action : window.ChartMenu().Actions())
+    for (QAction *action : window.Menu().Actions())
         if (action->text() == QStringLiteral("Calendar…"))
             open = action;
     if (!open)

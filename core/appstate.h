@@ -15,6 +15,9 @@ namespace ondrix {
 // Last accepted month (1), day (2) and year (3) of a group of date fields; 0 until one is.
 using DateFieldValues = OneBased<std::int16_t, 3>;
 
+// The window's pages, as ActivePage counts them.
+inline constexpr std::int16_t kSettingsPage = 1, kGraphPage = 2, kAboutPage = 3;
+
 struct AppState {
     DateSerial BirthDate = 0;
     DateSerial CurrentDate = 0;  // the chart's date; may differ from the current-date fields

@@ -72,8 +72,9 @@ private slots:
         QCOMPARE(h.control<QLabel>("lblTitle")->text(), QStringLiteral("January 2027"));
         QTest::mouseClick(h.control<QPushButton>("cmdMonthBack"), Qt::LeftButton);
         QCOMPARE(calendar->Grid().Picture(), before);
-        h.state().Colors[kBackground] = 0x336699;
-        h.graph().DrawGraph();
+        // A colour changed while the Graph page is hidden reaches the calendar too.
+        h.tabs()->setCurrentIndex(0);
+        h.model().SetColor(kBackground, 0x336699);
         QVERIFY(calendar->Grid().Picture() != before);
 
         // Escape closes it; the menu opens a new one.

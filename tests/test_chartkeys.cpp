@@ -129,7 +129,7 @@ void TestChartKeys::keysAreToldAsTheyAct()
 void TestChartKeys::nothingToReachIsTold()
 {
     ChartFocused f;
-    f.h.state().CurrentDate = kLastDate - 16;
+    f.h.model().SetChartDate(kLastDate - 16);
     f.h.graph().DrawGraph();
     const AccessibilityEvents listening;
     f.Press(QStringLiteral("End ]"));
@@ -145,9 +145,9 @@ void TestChartKeys::nothingToReachIsTold()
 void TestChartKeys::oneCycleWhileComparingReadsBoth()
 {
     ChartFocused f;
-    f.h.state().People = {{"Ann", kBirth}, {"Ben", Day(2000, 1, 8)}};
-    f.h.state().ChosenPerson = "Ann";
-    f.h.state().ComparedPerson = Person{"Ben", Day(2000, 1, 8)};
+    f.h.model().SetPeople({{"Ann", kBirth}, {"Ben", Day(2000, 1, 8)}});
+    f.h.model().SetChosenPerson("Ann");
+    f.h.model().SetComparedPerson(Person{"Ben", Day(2000, 1, 8)});
     f.h.graph().DrawGraph();
     const AccessibilityEvents listening;
     f.Press(QStringLiteral("Down"));

@@ -17,6 +17,7 @@
 #include "ui/days/dayswindow.h"
 #include "accessibilityevents.h"
 #include "nextdialog.h"
+#include "ui/widgets/spinbutton.h"
 #include "windowharness.h"
 
 #include "core/biorhythm.h"
@@ -77,6 +78,17 @@ private slots:
         QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
         QCOMPARE(model->data(model->index(0, 0)).toString(), dayText(2026, 12, 13));
 
+        // And the state, also while the Graph page is hidden: a birth date set on the Settings
+        // page gives other values from the same first day.
+        h.tabs()->setCurrentIndex(0);
+        const QString physical = model->data(model->index(0, 1)).toString();
+        QTest::keyClick(h.control<SpinButton>("vscBirthdate", 2), Qt::Key_Up);
+        QVERIFY(model->data(model->index(0, 1)).toString() != physical);
+        QCOMPARE(model->data(model->index(0, 0)).toString(), dayText(2026, 12, 12));
+        QTest::keyClick(h.control<SpinButton>("vscBirthdate", 2), Qt::Key_Down);
+        h.tabs()->setCurrentIndex(1);
+        QTest::mouseClick(h.control<QPushButton>("cmdDayForth"), Qt::LeftButton);
+
         // How many days, crucial days only, more cycles.
         days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(2);
         QCOMPARE(model->rowCount(), 365);
@@ -123,7 +135,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        h.state().People = {{"<b>Tom & Jerry</b>", h.state().BirthDate}, {"Ben", *SerialFromParts(2000, 3, 1)}};
+        h.model().SetPeople({{"<b>Tom & Jerry</b>", h.state().BirthDate}, {"Ben", *SerialFromParts(2000, 3, 1)}});
         h.graph().DrawGraph();
         DaysWindow *days = OpenDays(h);
         auto *whose = days->findChild<QComboBox *>(QStringLiteral("whose"));
@@ -132,7 +144,7 @@ private slots:
         const QString first = model->data(model->index(0, 1)).toString();
         QCOMPARE(days->ProposedFileName(), QStringLiteral("_b_Tom + Jerry__b_ days 2026-12-12.csv"));
 
-        h.state().ComparedPerson = h.state().People[1];
+        h.model().SetComparedPerson(h.state().People[1]);
         h.graph().DrawGraph();
         QVERIFY(whose->isVisible());
         QCOMPARE(whose->count(), 2);
@@ -177,7 +189,7 @@ private slots:
         days->PrintTo(printer);
         QVERIFY2(pageText(1).contains(QLatin1String("Days of <b>Tom & Jerry</b>, born")), qPrintable(pageText(1).left(200)));
 
-        h.state().ComparedPerson.reset();
+        h.model().SetComparedPerson(std::nullopt);
         h.graph().DrawGraph();
         QVERIFY(whose->isHidden());
         QCOMPARE(model->data(model->index(0, 1)).toString(), first);
@@ -316,7 +328,7 @@ private slots:
         h.graph().SetSurface(&h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         const QString folder = QString::fromStdString(h.folder.path().string());
-        QVERIFY(h.chartMenu().SaveChart(folder + QStringLiteral("/chart.svg")));
+        QVERIFY(h.chartExports().SaveChart(folder + QStringLiteral("/chart.svg")));
         QFile svg(folder + QStringLiteral("/chart.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());
@@ -324,7 +336,7 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("<desc>Biorhythm chart, Nov 26 to Dec 28 2026. Saturday, Dec 12 2026: Physical")),
                  qPrintable(text.left(600)));
 
-        QVERIFY(h.chartMenu().SaveChart(folder + QStringLiteral("/chart.pdf")));
+        QVERIFY(h.chartExports().SaveChart(folder + QStringLiteral("/chart.pdf")));
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), folder + QStringLiteral("/chart.pdf")});
         QVERIFY(info.waitForFinished());

@@ -105,7 +105,7 @@ private slots:
 
         // Save as PDF draws the same page.
         const QString saved = QString::fromStdString((h.folder.path() / "saved.pdf").string());
-        QVERIFY(h.chartMenu().SaveChart(saved));
+        QVERIFY(h.chartExports().SaveChart(saved));
         for (const QColor colour : {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0)})
             QVERIFY2(ColourBelowChart(saved, colour), qPrintable(colour.name()));
     }
@@ -116,8 +116,8 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        h.state().People = {{"Anna & Co", h.state().BirthDate}, {"<Ben>", Day(2000, 3, 1)}};
-        h.state().ComparedPerson = h.state().People[1];
+        h.model().SetPeople({{"Anna & Co", h.state().BirthDate}, {"<Ben>", Day(2000, 3, 1)}});
+        h.model().SetComparedPerson(h.state().People[1]);
         const QString pdf = QString::fromStdString((h.folder.path() / "both.pdf").string());
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -145,7 +145,7 @@ private slots:
                  qPrintable(lines.join(QLatin1Char('|'))));
 
         // Without a comparison, the legend's four rows alone, as ever.
-        h.state().ComparedPerson.reset();
+        h.model().SetComparedPerson(std::nullopt);
         QCOMPARE(MakeChartDrawing(h.state(), {}, EnglishDateNames(), h.chartView()->Image(), QFont()).legend.size(), 4);
     }
 
@@ -166,7 +166,7 @@ private slots:
             afterTypeChange = name->text();
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        h.chartMenu().SaveChartAs();
+        h.chartExports().SaveChartAs();
         QCOMPARE(afterTypeChange, QStringLiteral("my chart.svg"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/my chart.svg")));
         QVERIFY(h.chartView()->accessibleDescription().startsWith(QStringLiteral("Saved as %1/my chart.svg. ").arg(folder)));
@@ -185,7 +185,7 @@ private slots:
             });
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        h.chartMenu().SaveChartAs();
+        h.chartExports().SaveChartAs();
         QTest::qWait(50);
         QVERIFY(!asked);
         delete watch;
@@ -204,7 +204,7 @@ private slots:
             });
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        h.chartMenu().SaveChartAs();
+        h.chartExports().SaveChartAs();
         QVERIFY2(question.startsWith(QLatin1String("chart.v2.png already exists")), qPrintable(QStringLiteral("[%1]").arg(question)));
     }
 
@@ -230,7 +230,7 @@ private slots:
                 });
                 QMetaObject::invokeMethod(dialog, "accept");
             });
-            h.chartMenu().SaveChartAs();
+            h.chartExports().SaveChartAs();
             QVERIFY2(question.contains(QLatin1String("a link to")), qPrintable(question));
         }
         QCOMPARE(ReadAll(elsewhere / "real.png"), QStringLiteral("kept"));
@@ -260,7 +260,7 @@ private slots:
                 });
                 QMetaObject::invokeMethod(dialog, "accept");
             });
-            h.chartMenu().SaveChartAs();
+            h.chartExports().SaveChartAs();
             return question;
         };
         QVERIFY(save(QMessageBox::No).contains(QLatin1String("cannot be replaced whole")));
@@ -295,7 +295,7 @@ private slots:
             });
             ok->click();
         });
-        h.chartMenu().ExportCrucialDays();
+        h.chartExports().ExportCrucialDays();
         QVERIFY2(label.contains(QLatin1String("(1 to 60)")) && label.contains(QLatin1String("Dec 12 2026")), qPrintable(label));
         QCOMPARE(refusals, (QStringList{"0 is not a number of months from 1 to 60.", "61 is not a number of months from 1 to 60."}));
         QVERIFY(fileAsked);

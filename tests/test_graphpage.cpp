@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ui/widgets/datefield.h"
 #include "ui/widgets/spinbutton.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/chartdrawing.h"
@@ -109,9 +110,9 @@ private slots:
         QFETCH(QDate, end);
         WindowHarness h;
         // Set on the chart itself: the date fields cannot hold years beyond 3000.
-        h.state().CurrentDate = *SerialFromParts(start.year(), start.month(), start.day());
+        h.model().SetChartDate(*SerialFromParts(start.year(), start.month(), start.day()));
         h.tabs()->setCurrentIndex(1);
-        const QString fields = h.dates().CurrentDateFieldsText();
+        const QString fields = h.currentDateFieldsText();
         const QString line = h.control<QLabel>("lblDays")->text();
         const DateSerial birth = h.state().BirthDate;
         const std::map<QString, const char *> press{{"D-", "cmdDayBack"},   {"D+", "cmdDayForth"},
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(Shown(h), end);
         QCOMPARE(Caption(h), QString::fromStdString(LongDateText(h.state().CurrentDate)));
         // The Settings page and the birth date stay as they were.
-        QCOMPARE(h.dates().CurrentDateFieldsText(), fields);
+        QCOMPARE(h.currentDateFieldsText(), fields);
         QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
         QCOMPARE(h.state().BirthDate, birth);
     }
@@ -168,8 +169,8 @@ private slots:
     void switchesRedrawAndRefreshColoursTheLegend()
     {
         WindowHarness h;
-        h.state().Colors[kEmotionalSlot] = 0x0000FF;
-        h.state().Colors[kAxes] = 0x00FF00;
+        h.model().SetColor(kEmotionalSlot, 0x0000FF);
+        h.model().SetColor(kAxes, 0x00FF00);
         h.tabs()->setCurrentIndex(1);
         QCOMPARE(h.control<QCheckBox>("chkEmotional")->palette().color(h.control<QCheckBox>("chkEmotional")->backgroundRole()), QColor(255, 0, 0));
         QCOMPARE(h.control<QCheckBox>("chkRulers")->palette().color(h.control<QCheckBox>("chkRulers")->backgroundRole()), QColor(0, 255, 0));
@@ -204,7 +205,7 @@ private slots:
         WindowHarness h;
         h.graph().SetSurface(&h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
-        ChartActions &menu = h.chartMenu();
+        ChartExports &menu = h.chartExports();
         QCOMPARE(menu.ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-12.png"));
 
         menu.CopyChart();
@@ -231,7 +232,7 @@ private slots:
         WindowHarness h;
         h.graph().SetSurface(&h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
-        ChartActions &menu = h.chartMenu();
+        ChartExports &menu = h.chartExports();
         QString error;
 
         const auto missing = h.folder.path() / "no such folder" / "chart.png";
@@ -261,9 +262,9 @@ private slots:
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QByteArray::fromStdString(home.path().string()));
         const QString homePath = QString::fromStdString(home.path().string());
-        QCOMPARE(ChartActions::SaveFolder(), homePath);
+        QCOMPARE(ChartExports::SaveFolder(), homePath);
         std::filesystem::create_directory(home.path() / "Pictures");
-        QCOMPARE(ChartActions::SaveFolder(), homePath + QStringLiteral("/Pictures"));
+        QCOMPARE(ChartExports::SaveFolder(), homePath + QStringLiteral("/Pictures"));
         qputenv("HOME", oldHome);
     }
 
@@ -273,7 +274,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        ChartActions &menu = h.chartMenu();
+        ChartExports &menu = h.chartExports();
         const auto target = h.folder.path() / "crucial-days.ics";
         const QString targetName = QString::fromStdString(target.string());
         QStringList answers;  // what each dialog met was asked, and how it was answered
@@ -329,12 +330,16 @@ private slots:
         QCOMPARE(answers.value(2), QStringLiteral("warning"));
         QVERIFY(!h.chartView()->accessibleDescription().contains(QLatin1String("x.ics")));
 
-        // The program's own people list is no target, in the window either.
+        // The program's own people list is no target: its name typed takes the calendar's suffix,
+        // and the list stays as it was.
         const auto people = h.folder.path() / "people.json";
+        { std::ofstream(people) << "[]"; }
         answer(2, QString::fromStdString(people.string()), false);
         menu.ExportCrucialDays();
-        QCOMPARE(answers.value(4), QStringLiteral("warning"));
-        QVERIFY(!std::filesystem::exists(people));
+        QCOMPARE(answers.size(), 4);  // no question and no warning
+        std::ifstream list(people);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(list), {}), std::string("[]"));
+        QVERIFY(std::filesystem::exists(h.folder.path() / "people.json.ics"));
     }
 
     // SVG and PDF keep the chart as lines and text, drawn by the same code as the screen: read
@@ -383,7 +388,7 @@ private slots:
         WindowHarness h;
         h.graph().SetSurface(&h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
-        ChartActions &menu = h.chartMenu();
+        ChartExports &menu = h.chartExports();
         const QString folder = QString::fromStdString(h.folder.path().string());
         QVERIFY(menu.SaveChart(folder + QStringLiteral("/chart.png")));
         QVERIFY(menu.SaveChart(folder + QStringLiteral("/chart.svg")));

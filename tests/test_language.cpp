@@ -79,7 +79,7 @@ private slots:
         const QString month = QLocale().monthName(12, QLocale::ShortFormat);  // kToday is in December
         const QString weekday = QLocale().dayName(6, QLocale::LongFormat);     // a Saturday
         const QString svg = QString::fromStdString((h.folder.path() / "chart.svg").string());
-        QVERIFY(h.chartMenu().SaveChart(svg));
+        QVERIFY(h.chartExports().SaveChart(svg));
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
@@ -99,7 +99,7 @@ private slots:
                 question += label->text();
             static_cast<QDialog *>(dialog)->reject();
         });
-        h.chartMenu().ExportCrucialDays();
+        h.chartExports().ExportCrucialDays();
         const QString date = QString::fromStdString(LongDateText(kToday, DateNamesOf(QLocale())));
         QVERIFY2(question.contains(date), qPrintable(question + QStringLiteral(" / ") + date));
         QVERIFY2(date.startsWith(QLocale().dayName(6, QLocale::LongFormat)), qPrintable(date));

@@ -50,15 +50,7 @@ private slots:
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)));
         h.tabs()->setCurrentIndex(1);
-        PeopleDialog::Actions actions;
-        actions.save = [&](const PeopleChange &change) { return h.chartMenu().SavePeople(change); };
-        bool shownCalled = false;
-        actions.show = [&](const Person &person) {
-            shownCalled = true;
-            h.state().ChosenPerson = person.name;
-            h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(person.birth));
-        };
-        PeopleDialog dialog(h.state(), actions, &h.w());
+        PeopleDialog dialog(h.model(), h.folder.path(), &h.w());
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
 
         // Add proposes the birth date shown: the first person is the user in two keystrokes.
@@ -101,10 +93,14 @@ private slots:
         QCOMPARE(Names(list), (QStringList{"Lucy", "Me"}));
         QCOMPARE(LoadPeople(h.folder.path()).people.front(), (Person{"Lucy", Day(2010, 3, 2)}));
 
-        // Show makes Lucy the one shown, through the Settings page's fields.
+        // Show makes Lucy the one shown, through the Settings page's fields; the chart keeps the
+        // day it was stepped to.
+        QTest::mouseClick(h.control<QPushButton>("cmdYearBack"), Qt::LeftButton);
+        const DateSerial stepped = h.state().CurrentDate;
         list->setCurrentItem(list->topLevelItem(0));
         dialog.Show();
-        QVERIFY(shownCalled);
+        QCOMPARE(h.state().CurrentDate, stepped);
+        QCOMPARE(h.state().ChosenPerson, std::string("Lucy"));
         QCOMPARE(Text(h.control<DateField>("txtBirthdate", 1)), QStringLiteral("3"));
         QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("2"));
         QCOMPARE(Text(h.control<DateField>("txtBirthdate", 3)), QStringLiteral("2010"));
@@ -136,24 +132,24 @@ private slots:
         WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
         h.tabs()->setCurrentIndex(1);
         QCOMPARE(Caption(h), QStringLiteral("Sunday, Dec 13 2026"));
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-13.png"));
+        QCOMPARE(h.chartExports().ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-13.png"));
         QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Biorhythm chart, Nov 27 to Dec 29 2026"));
 
-        h.state().People = {{"Ann/../x", Day(1979, 10, 24)}, {"Bo", Day(1979, 10, 24)}, {"Cy", Day(1990, 1, 1)}};
-        h.state().ChosenPerson = "Bo";  // born the same day as Ann: the one last chosen
+        h.model().SetPeople({{"Ann/../x", Day(1979, 10, 24)}, {"Bo", Day(1979, 10, 24)}, {"Cy", Day(1990, 1, 1)}});
+        h.model().SetChosenPerson("Bo");  // born the same day as Ann: the one last chosen
         h.graph().DrawGraph();
         QCOMPARE(Caption(h), QStringLiteral("Bo \u2014 Sunday, Dec 13 2026"));
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Bo chart 2026-12-13.png"));
+        QCOMPARE(h.chartExports().ProposedFileName(), QStringLiteral("Bo chart 2026-12-13.png"));
         QCOMPARE(h.chartView()->accessibleName(), QStringLiteral("Bo: Biorhythm chart, Nov 27 to Dec 29 2026"));
 
-        h.state().ChosenPerson.clear();
+        h.model().SetChosenPerson({});
         h.graph().DrawGraph();
         // A name steers no path.
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ann_.._x chart 2026-12-13.png"));
+        QCOMPARE(h.chartExports().ProposedFileName(), QStringLiteral("Ann_.._x chart 2026-12-13.png"));
 
         // Compared: both names, and the other person's curves dashed in the same colours.
         const auto solid = h.chart.strokes.size();
-        h.state().ComparedPerson = Person{"Cy", Day(1990, 1, 1)};
+        h.model().SetComparedPerson(Person{"Cy", Day(1990, 1, 1)});
         h.graph().DrawGraph();
         // The caption becomes the key: a sample and a name each, then the date.
         QCOMPARE(Caption(h), QStringLiteral(" \u2014 Sunday, Dec 13 2026"));
@@ -165,7 +161,7 @@ private slots:
         QCOMPARE(dashed, std::size_t(3 * 33 + 3));
         QCOMPARE(h.chart.strokes.size(), solid + 3 * 33 + 2 * 3);
         // Both in the proposed name, joined by a word: no "&" in a file's name.
-        QCOMPARE(h.chartMenu().ProposedFileName(), QStringLiteral("Ann_.._x and Cy chart 2026-12-13.png"));
+        QCOMPARE(h.chartExports().ProposedFileName(), QStringLiteral("Ann_.._x and Cy chart 2026-12-13.png"));
     }
 
     // Showing the compared person swaps the two; with the one shown so far not in the list, the
@@ -174,10 +170,10 @@ private slots:
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
         h.tabs()->setCurrentIndex(1);
-        h.state().People = {{"Anna", Day(1979, 10, 24)}, {"Mum", Day(1950, 5, 6)}, {"Twin", Day(1979, 10, 24)}};
+        h.model().SetPeople({{"Anna", Day(1979, 10, 24)}, {"Mum", Day(1950, 5, 6)}, {"Twin", Day(1979, 10, 24)}});
         QVERIFY(SavePeople(h.folder.path(), h.state().People));  // the dialog opens on the file's list
-        h.state().ChosenPerson = "Anna";
-        h.state().ComparedPerson = h.state().People[1];
+        h.model().SetChosenPerson("Anna");
+        h.model().SetComparedPerson(h.state().People[1]);
         const auto pick = [](QWidget *dialog, const QString &name) {
             auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("list"));
             for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -241,15 +237,14 @@ private slots:
     void theListSaysHowToBeginAndToWhichDayItCounts()
     {
         WindowHarness h(Record(Day(1979, 10, 24), Day(2026, 12, 13)));
-        PeopleDialog::Actions actions;
         {
-            PeopleDialog empty(h.state(), actions, &h.w());
+            PeopleDialog empty(h.model(), h.folder.path(), &h.w());
             const QString hint = empty.findChild<QLabel *>(QStringLiteral("status"))->text();
             QVERIFY2(hint.contains(QLatin1String("Add")), qPrintable(hint));
         }
-        h.state().People = {{"Anna", Day(1980, 1, 1)}};
-        h.state().CurrentDate = Day(2001, 4, 30);  // the chart stepped away from the Settings page's date
-        PeopleDialog dialog(h.state(), actions, &h.w());
+        h.model().SetPeople({{"Anna", Day(1980, 1, 1)}});
+        h.model().SetChartDate(Day(2001, 4, 30));  // the chart stepped away from the Settings page's date
+        PeopleDialog dialog(h.model(), h.folder.path(), &h.w());
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("status"))->text(), QString());
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
         const QString head = list->headerItem()->text(3);
@@ -280,9 +275,7 @@ private slots:
         // Anna is shown, born on the record's birth date.
         QVERIFY(SavePeople(h.folder.path(), {{"Anna", Day(1980, 5, 17)}, {name.toStdString(), Day(1990, 1, 1)}}));
         h.w().Form_Load();
-        PeopleDialog::Actions actions;
-        actions.save = [&](const PeopleChange &change) { return h.chartMenu().SavePeople(change); };
-        PeopleDialog dialog(h.state(), actions, &h.w());
+        PeopleDialog dialog(h.model(), h.folder.path(), &h.w());
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
         QVERIFY(Names(list).contains(name));
         list->setCurrentItem(list->topLevelItem(int(Names(list).indexOf(name))));

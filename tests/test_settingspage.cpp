@@ -136,7 +136,7 @@ private slots:
         WindowHarness other(Record(Day(1979, 10, 24), Day(2001, 1, 31)));
         ScopedToday feb(Day(2003, 2, 14));
         QTest::mouseClick(other.control<QPushButton>("cmdSystemDate"), Qt::LeftButton);
-        QCOMPARE(other.dates().CurrentDateFieldsText(), QStringLiteral("2/14/2003"));
+        QCOMPARE(other.currentDateFieldsText(), QStringLiteral("2/14/2003"));
         QCOMPARE(other.state().CurrentDate, Day(2003, 2, 14));
         QCOMPARE(other.state().DaysLived, int(Day(2003, 2, 14) - Day(1979, 10, 24)));
         QCOMPARE(other.state().BirthDate, Day(1979, 10, 24));

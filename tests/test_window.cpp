@@ -130,8 +130,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, modifiers);
         WindowHarness h;
-        h.state().CurrentDate = 40000;
-        h.state().Colors[3] = 0x123456;
+        h.model().SetChartDate(40000);
+        h.model().SetColor(3, 0x123456);
         const auto mods = Qt::KeyboardModifiers(modifiers);
         if (how == "esc-tabs")
             QTest::keyClick(h.tabs()->tabBar(), Qt::Key_Escape, mods);

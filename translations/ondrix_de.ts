@@ -37,7 +37,7 @@
         <translation>im Ring: ein kritischer Tag; Balken: oben hoch, unten tief; oben rechts: der Durchschnitt</translation>
     </message>
     <message>
-        <source>a crucial day; the tint: the day&apos;s average</source>
+        <source>a crucial day; the tint: the day's average</source>
         <translation>ein kritischer Tag; die Tönung: der Durchschnitt des Tages</translation>
     </message>
 </context>
@@ -113,19 +113,72 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 %3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>shown person</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>crucial day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a pipe nor a terminal.</source>
+        <translation>Es ist weder eine Datei noch eine Pipe noch ein Terminal.</translation>
+    </message>
+    <message>
+        <source>It is one of the files Ondrix keeps its settings and people in.</source>
+        <translation>Es ist eine der Dateien, in denen Ondrix seine Einstellungen und Personen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It is a pipe nobody reads from.</source>
+        <translation>Es ist eine Pipe, aus der niemand liest.</translation>
+    </message>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
+    </message>
+</context>
+<context>
+    <name>Reminder</name>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Er konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <translation>Der Ordner des Programms enthält in seinem Namen einen Zeilenumbruch oder ein Steuerzeichen, die ein Desktop-Eintrag nicht aufnehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveWithDialog</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (eine Verknüpfung auf %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists, in a folder where it cannot be replaced whole.
+Do you want to write over it in place?</source>
+        <translation>%1 ist bereits vorhanden, in einem Ordner, in dem die Datei nicht als Ganzes ersetzt werden kann.
+Möchten Sie sie an Ort und Stelle überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -146,7 +199,7 @@
 <context>
     <name>ondrix::CalendarGrid</name>
     <message>
-        <source>The year; the table holds the cursor&apos;s month</source>
+        <source>The year; the table holds the cursor's month</source>
         <translation>Das Jahr; die Tabelle enthält den Monat des Cursors</translation>
     </message>
     <message>
@@ -186,54 +239,173 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartActions</name>
+    <name>ondrix::ChartExports</name>
     <message>
-        <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
-        <translation>Der Ordner des Programms enthält in seinem Namen einen Zeilenumbruch oder ein Steuerzeichen, die ein Desktop-Eintrag nicht aufnehmen kann.</translation>
-    </message>
-    <message>
-        <source>The list is full: it keeps at most %1 people.</source>
-        <translation>Die Liste ist voll: Sie fasst höchstens %1 Personen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
-        <translation>
-            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Person, die gelesen werden konnte, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
-            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Personen, die gelesen werden konnten, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
-        </translation>
+        <source>chart</source>
+        <translation>Diagramm</translation>
     </message>
     <message>
-        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
-        <translation>%1 wurde inzwischen von einer anderen Ondrix-Instanz aus der Liste entfernt.</translation>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
-        <translation>Jemand namens %1 wurde inzwischen von einer anderen Ondrix-Instanz zur Liste hinzugefügt.</translation>
+        <source>The picture could not be made.</source>
+        <translation>Das Bild konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
-        <translation>Die Datei konnte in %1 nicht geschrieben werden, oder eine beschädigte Liste dort konnte nicht beiseitegelegt werden.</translation>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <source>It is a folder.</source>
-        <translation>Es ist ein Ordner.</translation>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
     </message>
     <message>
-        <source>It is neither a file, a pipe nor a terminal.</source>
-        <translation>Es ist weder eine Datei noch eine Pipe noch ein Terminal.</translation>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <source>It is one of the files Ondrix keeps its settings and people in.</source>
-        <translation>Es ist eine der Dateien, in denen Ondrix seine Einstellungen und Personen aufbewahrt.</translation>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
     </message>
     <message>
-        <source>It is a pipe nobody reads from.</source>
-        <translation>Es ist eine Pipe, aus der niemand liest.</translation>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
     </message>
     <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Es konnte nur ein Teil geschrieben werden; der Datenträger ist möglicherweise voll.</translation>
+        <source>The chart could not be saved as %1.
+
+%2</source>
+        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.
+
+%2</translation>
     </message>
+    <message>
+        <source>Save Calendar As</source>
+        <translation>Kalender speichern unter</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved as %1.
+
+%2</source>
+        <translation>Der Kalender konnte nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Kritische Tage exportieren</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months (1 to 60), from %1?</source>
+        <translation>Kritische Tage für wie viele Monate (1 bis 60), ab %1?</translation>
+    </message>
+    <message>
+        <source>crucial days</source>
+        <translation>kritische Tage</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>The crucial days could not be saved as %1.
+
+%2</source>
+        <translation>Die kritischen Tage konnten nicht als %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Crucial days saved as %1.</source>
+        <translation>Kritische Tage gespeichert als %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartKeys</name>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Peak of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trough of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crucial day of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No peak ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No trough ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No crucial day ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No crucial day before in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound's speed; Esc while playing, stop the sound; H, these keys.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All cycles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chart moved to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sound stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playing %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sound speed %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The fastest.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slowest.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartMenu</name>
     <message>
         <source>Copy Chart</source>
         <translation>Diagramm kopieren</translation>
@@ -255,6 +427,10 @@
         <translation>Tage…</translation>
     </message>
     <message>
+        <source>Calendar…</source>
+        <translation>Kalender…</translation>
+    </message>
+    <message>
         <source>People…</source>
         <translation>Personen…</translation>
     </message>
@@ -267,10 +443,6 @@
         <translation>An kritische Tage erinnern</translation>
     </message>
     <message>
-        <source>It could not be removed.</source>
-        <translation>Er konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
         <source>The reminder could not be changed in %1.
 
 %2</source>
@@ -278,222 +450,12 @@
 
 %2</translation>
     </message>
-    <message>
-        <source>People</source>
-        <translation>Personen</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
-        <translation>
-            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit der %n Person, die gelesen werden konnte.</numerusform>
-            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit den %n Personen, die gelesen werden konnten.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The picture could not be made.</source>
-        <translation>Das Bild konnte nicht erstellt werden.</translation>
-    </message>
-    <message>
-        <source>%1 (a link to %2)</source>
-        <translation>%1 (eine Verknüpfung auf %2)</translation>
-    </message>
-    <message>
-        <source>%1 already exists, in a folder where it cannot be replaced whole.
-Do you want to write over it in place?</source>
-        <translation>%1 ist bereits vorhanden, in einem Ordner, in dem die Datei nicht als Ganzes ersetzt werden kann.
-Möchten Sie sie an Ort und Stelle überschreiben?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>Crucial days for how many months (1 to 60), from %1?</source>
-        <translation>Kritische Tage für wie viele Monate (1 bis 60), ab %1?</translation>
-    </message>
-    <message>
-        <source>%1 is not a number of months from 1 to 60.</source>
-        <translation>%1 ist keine Anzahl von Monaten zwischen 1 und 60.</translation>
-    </message>
-    <message>
-        <source>Save Chart As</source>
-        <translation>Diagramm speichern unter</translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>SVG-Zeichnungen (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved as %1.
-
-%2</source>
-        <translation>Das Diagramm konnte nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Export Crucial Days</source>
-        <translation>Kritische Tage exportieren</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>iCalendar-Dateien (*.ics)</translation>
-    </message>
-    <message>
-        <source>The crucial days could not be saved as %1.
-
-%2</source>
-        <translation>Die kritischen Tage konnten nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>Gespeichert als %1.</translation>
-    </message>
-    <message>
-        <source>Crucial days saved as %1.</source>
-        <translation>Kritische Tage gespeichert als %1.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>chart</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>crucial days</source>
-        <translation>kritische Tage</translation>
-    </message>
-    <message>
-        <source>Calendar…</source>
-        <translation>Kalender…</translation>
-    </message>
-    <message>
-        <source>Save Calendar As</source>
-        <translation>Kalender speichern unter</translation>
-    </message>
-    <message>
-        <source>The calendar could not be saved as %1.
-
-%2</source>
-        <translation>Der Kalender konnte nicht als %1 gespeichert werden.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Remind Me on Crucial Days: on.</source>
-        <translation>An kritische Tage erinnern: ein.</translation>
-    </message>
-    <message>
-        <source>Remind Me on Crucial Days: off.</source>
-        <translation>An kritische Tage erinnern: aus.</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::ChartKeys</name>
-    <message>
-        <source>slow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peak of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trough of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crucial day of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No peak ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No trough ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No crucial day ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No crucial day before in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All cycles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart moved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound speed %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The fastest.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The slowest.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
         <translation>Biorhythmus-Diagramm</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
     </message>
 </context>
 <context>
@@ -834,6 +796,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::MonthsDialog</name>
+    <message>
+        <source>%1 is not a number of months from 1 to 60.</source>
+        <translation>%1 ist keine Anzahl von Monaten zwischen 1 und 60.</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::PeopleDialog</name>
     <message>
         <source>People</source>
@@ -907,6 +876,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date the window shows, so the first person can be you.</source>
         <translation>Noch niemand in der Liste. „Hinzufügen…“ nimmt einen Namen mit Geburtsdatum auf; es schlägt das Geburtsdatum vor, das das Fenster zeigt, so kann die erste Person Sie selbst sein.</translation>
     </message>
+    <message>
+        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
+        <translation>%1 wurde inzwischen von einer anderen Ondrix-Instanz aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
+        <translation>Jemand namens %1 wurde inzwischen von einer anderen Ondrix-Instanz zur Liste hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
+        <translation>Die Datei konnte in %1 nicht geschrieben werden, oder eine beschädigte Liste dort konnte nicht beiseitegelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::PersonDialog</name>
@@ -958,7 +939,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Über Ondrix</translation>
     </message>
     <message>
-        <source>The program&apos;s picture and text</source>
+        <source>The program's picture and text</source>
         <translation>Bild und Text des Programms</translation>
     </message>
     <message>
@@ -968,6 +949,24 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Ondrix cannot keep its settings in %1: the folder cannot be written. The dates and colours you set now will be lost when Ondrix closes.</source>
         <translation>Ondrix kann seine Einstellungen nicht in %1 speichern: In den Ordner kann nicht geschrieben werden. Die Daten und Farben, die Sie jetzt einstellen, gehen verloren, wenn Ondrix beendet wird.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
+        <translation>
+            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit der %n Person, die gelesen werden konnte.</numerusform>
+            <numerusform>Die Personenliste konnte nicht vollständig gelesen werden. Sie wurde als %1 aufbewahrt; die Liste beginnt mit den %n Personen, die gelesen werden konnten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
+        <translation>
+            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Person, die gelesen werden konnte, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
+            <numerusform>Die Personenliste in %1 konnte nicht vollständig gelesen und auch nicht beiseitegelegt werden. Auf dem Datenträger wurde nichts geändert; das Fenster zeigt die %n Personen, die gelesen werden konnten, und Änderungen an der Liste können erst gespeichert werden, wenn die Datei repariert ist oder ihr Ordner beschrieben werden kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@
         <translation>dans un cercle : un jour critique ; barres : en haut haut, en bas bas ; en haut à droite : la moyenne</translation>
     </message>
     <message>
-        <source>a crucial day; the tint: the day&apos;s average</source>
+        <source>a crucial day; the tint: the day's average</source>
         <translation>un jour critique ; la teinte : la moyenne du jour</translation>
     </message>
 </context>
@@ -113,19 +113,72 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2 %3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>shown person</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>crucial day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>It is neither a file, a pipe nor a terminal.</source>
+        <translation>Ce n’est ni un fichier, ni un tube, ni un terminal.</translation>
+    </message>
+    <message>
+        <source>It is one of the files Ondrix keeps its settings and people in.</source>
+        <translation>C’est l’un des fichiers où Ondrix garde ses réglages et ses personnes.</translation>
+    </message>
+    <message>
+        <source>It is a pipe nobody reads from.</source>
+        <translation>C’est un tube que personne ne lit.</translation>
+    </message>
+    <message>
+        <source>Only part of it could be written; the disk may be full.</source>
+        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
+    </message>
+</context>
+<context>
+    <name>Reminder</name>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Elle n’a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveWithDialog</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (un lien vers %2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists, in a folder where it cannot be replaced whole.
+Do you want to write over it in place?</source>
+        <translation>%1 existe déjà, dans un dossier où il ne peut pas être remplacé d’un seul tenant.
+Voulez-vous l’écraser sur place ?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -146,7 +199,7 @@
 <context>
     <name>ondrix::CalendarGrid</name>
     <message>
-        <source>The year; the table holds the cursor&apos;s month</source>
+        <source>The year; the table holds the cursor's month</source>
         <translation>L’année ; le tableau contient le mois du curseur</translation>
     </message>
     <message>
@@ -186,54 +239,173 @@
     </message>
 </context>
 <context>
-    <name>ondrix::ChartActions</name>
+    <name>ondrix::ChartExports</name>
     <message>
-        <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
-        <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
-    </message>
-    <message>
-        <source>The list is full: it keeps at most %1 people.</source>
-        <translation>La liste est pleine : elle contient au plus %1 personnes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
-        <translation>
-            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre la %n personne qui a pu être lue, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
-            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre les %n personnes qui ont pu être lues, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
-        </translation>
+        <source>chart</source>
+        <translation>graphique</translation>
     </message>
     <message>
-        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
-        <translation>%1 a été retiré de la liste entre-temps, par une autre copie d’Ondrix.</translation>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
-        <translation>Quelqu’un du nom de %1 a été ajouté à la liste entre-temps, par une autre copie d’Ondrix.</translation>
+        <source>The picture could not be made.</source>
+        <translation>L’image n’a pas pu être créée.</translation>
     </message>
     <message>
-        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
-        <translation>Le fichier n’a pas pu être écrit dans %1, ou une liste abîmée n’a pas pu y être mise de côté.</translation>
+        <source>PNG images (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <source>It is a folder.</source>
-        <translation>C’est un dossier.</translation>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
     </message>
     <message>
-        <source>It is neither a file, a pipe nor a terminal.</source>
-        <translation>Ce n’est ni un fichier, ni un tube, ni un terminal.</translation>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>It is one of the files Ondrix keeps its settings and people in.</source>
-        <translation>C’est l’un des fichiers où Ondrix garde ses réglages et ses personnes.</translation>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
     </message>
     <message>
-        <source>It is a pipe nobody reads from.</source>
-        <translation>C’est un tube que personne ne lit.</translation>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
     </message>
     <message>
-        <source>Only part of it could be written; the disk may be full.</source>
-        <translation>Seule une partie a pu être écrite ; le disque est peut-être plein.</translation>
+        <source>The chart could not be saved as %1.
+
+%2</source>
+        <translation>Le graphique n’a pas pu être enregistré sous %1.
+
+%2</translation>
     </message>
+    <message>
+        <source>Save Calendar As</source>
+        <translation>Enregistrer le calendrier sous</translation>
+    </message>
+    <message>
+        <source>The calendar could not be saved as %1.
+
+%2</source>
+        <translation>Le calendrier n’a pas pu être enregistré sous %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Export Crucial Days</source>
+        <translation>Exporter les jours critiques</translation>
+    </message>
+    <message>
+        <source>Crucial days for how many months (1 to 60), from %1?</source>
+        <translation>Jours critiques pour combien de mois (1 à 60), à partir du %1 ?</translation>
+    </message>
+    <message>
+        <source>crucial days</source>
+        <translation>jours critiques</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>The crucial days could not be saved as %1.
+
+%2</source>
+        <translation>Les jours critiques n’ont pas pu être enregistrés sous %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Crucial days saved as %1.</source>
+        <translation>Jours critiques enregistrés sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartKeys</name>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Peak of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trough of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crucial day of %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No peak ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No trough ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No crucial day ahead in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No crucial day before in the calendar.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound's speed; Esc while playing, stop the sound; H, these keys.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All cycles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chart moved to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sound stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No sound output</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playing %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sound speed %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The fastest.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The slowest.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartMenu</name>
     <message>
         <source>Copy Chart</source>
         <translation>Copier le graphique</translation>
@@ -255,6 +427,10 @@
         <translation>Jours…</translation>
     </message>
     <message>
+        <source>Calendar…</source>
+        <translation>Calendrier…</translation>
+    </message>
+    <message>
         <source>People…</source>
         <translation>Personnes…</translation>
     </message>
@@ -267,10 +443,6 @@
         <translation>Me rappeler les jours critiques</translation>
     </message>
     <message>
-        <source>It could not be removed.</source>
-        <translation>Elle n’a pas pu être supprimée.</translation>
-    </message>
-    <message>
         <source>The reminder could not be changed in %1.
 
 %2</source>
@@ -278,222 +450,12 @@
 
 %2</translation>
     </message>
-    <message>
-        <source>People</source>
-        <translation>Personnes</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
-        <translation>
-            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart de la %n personne qui a pu être lue.</numerusform>
-            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart des %n personnes qui ont pu être lues.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The picture could not be made.</source>
-        <translation>L’image n’a pas pu être créée.</translation>
-    </message>
-    <message>
-        <source>%1 (a link to %2)</source>
-        <translation>%1 (un lien vers %2)</translation>
-    </message>
-    <message>
-        <source>%1 already exists, in a folder where it cannot be replaced whole.
-Do you want to write over it in place?</source>
-        <translation>%1 existe déjà, dans un dossier où il ne peut pas être remplacé d’un seul tenant.
-Voulez-vous l’écraser sur place ?</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>Crucial days for how many months (1 to 60), from %1?</source>
-        <translation>Jours critiques pour combien de mois (1 à 60), à partir du %1 ?</translation>
-    </message>
-    <message>
-        <source>%1 is not a number of months from 1 to 60.</source>
-        <translation>%1 n’est pas un nombre de mois entre 1 et 60.</translation>
-    </message>
-    <message>
-        <source>Save Chart As</source>
-        <translation>Enregistrer le graphique sous</translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>Dessins SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>Documents PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved as %1.
-
-%2</source>
-        <translation>Le graphique n’a pas pu être enregistré sous %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Export Crucial Days</source>
-        <translation>Exporter les jours critiques</translation>
-    </message>
-    <message>
-        <source>iCalendar files (*.ics)</source>
-        <translation>Fichiers iCalendar (*.ics)</translation>
-    </message>
-    <message>
-        <source>The crucial days could not be saved as %1.
-
-%2</source>
-        <translation>Les jours critiques n’ont pas pu être enregistrés sous %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Saved as %1.</source>
-        <translation>Enregistré sous %1.</translation>
-    </message>
-    <message>
-        <source>Crucial days saved as %1.</source>
-        <translation>Jours critiques enregistrés sous %1.</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>chart</source>
-        <translation>graphique</translation>
-    </message>
-    <message>
-        <source>crucial days</source>
-        <translation>jours critiques</translation>
-    </message>
-    <message>
-        <source>Calendar…</source>
-        <translation>Calendrier…</translation>
-    </message>
-    <message>
-        <source>Save Calendar As</source>
-        <translation>Enregistrer le calendrier sous</translation>
-    </message>
-    <message>
-        <source>The calendar could not be saved as %1.
-
-%2</source>
-        <translation>Le calendrier n’a pas pu être enregistré sous %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>Remind Me on Crucial Days: on.</source>
-        <translation>Me rappeler les jours critiques : activé.</translation>
-    </message>
-    <message>
-        <source>Remind Me on Crucial Days: off.</source>
-        <translation>Me rappeler les jours critiques : désactivé.</translation>
-    </message>
-</context>
-<context>
-    <name>ondrix::ChartKeys</name>
-    <message>
-        <source>slow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Peak of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trough of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Crucial day of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No peak ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No trough ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No crucial day ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No crucial day before in the calendar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All cycles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chart moved to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No sound output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Playing %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound speed %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The fastest.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The slowest.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
         <translation>Graphique des biorythmes</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
     </message>
 </context>
 <context>
@@ -834,6 +796,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::MonthsDialog</name>
+    <message>
+        <source>%1 is not a number of months from 1 to 60.</source>
+        <translation>%1 n’est pas un nombre de mois entre 1 et 60.</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::PeopleDialog</name>
     <message>
         <source>People</source>
@@ -907,6 +876,18 @@ Voulez-vous le remplacer ?</translation>
         <source>Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date the window shows, so the first person can be you.</source>
         <translation>Personne dans la liste pour l’instant. « Ajouter… » garde un nom avec une date de naissance ; il propose la date de naissance que montre la fenêtre, et la première personne peut être vous.</translation>
     </message>
+    <message>
+        <source>%1 was removed from the list in the meantime, by another copy of Ondrix.</source>
+        <translation>%1 a été retiré de la liste entre-temps, par une autre copie d’Ondrix.</translation>
+    </message>
+    <message>
+        <source>Someone called %1 was added to the list in the meantime, by another copy of Ondrix.</source>
+        <translation>Quelqu’un du nom de %1 a été ajouté à la liste entre-temps, par une autre copie d’Ondrix.</translation>
+    </message>
+    <message>
+        <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
+        <translation>Le fichier n’a pas pu être écrit dans %1, ou une liste abîmée n’a pas pu y être mise de côté.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::PersonDialog</name>
@@ -958,7 +939,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>À propos d’Ondrix</translation>
     </message>
     <message>
-        <source>The program&apos;s picture and text</source>
+        <source>The program's picture and text</source>
         <translation>L’image et le texte du programme</translation>
     </message>
     <message>
@@ -968,6 +949,24 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Ondrix cannot keep its settings in %1: the folder cannot be written. The dates and colours you set now will be lost when Ondrix closes.</source>
         <translation>Ondrix ne peut pas conserver ses réglages dans %1 : le dossier n’est pas accessible en écriture. Les dates et les couleurs que vous réglez maintenant seront perdues à la fermeture d’Ondrix.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people could not be read whole. It was kept as %1, and the list starts from the %n people that could be read.</source>
+        <translation>
+            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart de la %n personne qui a pu être lue.</numerusform>
+            <numerusform>La liste des personnes n’a pas pu être lue en entier. Elle a été conservée sous %1, et la liste repart des %n personnes qui ont pu être lues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list of people in %1 could not be read whole, and it could not be kept aside either. Nothing was changed on the disk; the window shows the %n people that could be read, and changes to the list cannot be saved until the file is mended or its folder can be written.</source>
+        <translation>
+            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre la %n personne qui a pu être lue, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
+            <numerusform>La liste des personnes dans %1 n’a pas pu être lue en entier, ni être mise de côté. Rien n’a été changé sur le disque ; la fenêtre montre les %n personnes qui ont pu être lues, et les changements de la liste ne pourront être enregistrés qu’une fois le fichier réparé ou son dossier accessible en écriture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
     </message>
 </context>
 </TS>

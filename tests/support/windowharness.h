@@ -24,7 +24,8 @@
 #include "tempfolder.h"
 #include "testapplication.h"
 #include "ui/about/aboutpage.h"
-#include "ui/graph/chartactions.h"
+#include "ui/graph/chartexports.h"
+#include "ui/graph/chartmenu.h"
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
 #include "ui/settings/dateentry.h"
@@ -67,8 +68,18 @@ public:
     SettingsPage &settings() { return window->Settings(); }
     GraphPage &graph() { return window->Graph(); }
     DateEntry &dates() { return window->Settings().Dates(); }
-    ChartActions &chartMenu() { return window->ChartMenu(); }
-    AppState &state() { return window->State(); }
+    ChartMenu &chartMenu() { return window->Menu(); }
+    ChartExports &chartExports() { return window->Menu().Exports(); }
+    const AppState &state() { return window->State(); }
+    AppStateModel &model() { return window->Model(); }
+    // The Settings page's current-date fields as they read, month/day/year.
+    QString currentDateFieldsText()
+    {
+        QStringList parts;
+        for (int i = 1; i <= 3; ++i)
+            parts << control<QLineEdit>("txtDate", i)->text();
+        return parts.join(QLatin1Char('/'));
+    }
 
     template <class T = QWidget>
     T *control(const char *name, int index = -1) { return Find<T>(*window, name, index); }

@@ -13,7 +13,6 @@
 #include "ui/widgets/datefield.h"
 #include "ui/widgets/optionbutton.h"
 #include "ui/widgets/spinbutton.h"
-#include "ui/window/frmmain.h"
 #include "ui/graph/graphpage.h"
 #include "ui/settings/settingspage.h"
 
@@ -195,7 +194,10 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (is(PictureBox::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    if (is(frmMain::staticMetaObject))
+    // The program's own windows (the main window, Days, Calendar) are plain widgets made windows,
+    // which Qt would call fillers.
+    if (object->isWidgetType() && static_cast<QWidget *>(object)->isWindow() &&
+        object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }

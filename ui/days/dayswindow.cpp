@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,13 +28,15 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
 #include "ui/export/filenames.h"
-#include "ui/graph/chartactions.h"
+#include "ui/export/savewithdialog.h"
+#include "ui/state/appstatemodel.h"
 #include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
 
-DaysWindow::DaysWindow(const AppState &state, DaysOptions &kept, QWidget *window)
-    : QWidget(window, Qt::Window), state_(state), options_(kept)
+DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::filesystem::path settingsFolder,
+                       QWidget *window)
+    : QWidget(window, Qt::Window), state_(model.State()), options_(kept), settingsFolder_(std::move(settingsFolder))
 {
     setObjectName(QStringLiteral("Days"));
     setWindowTitle(tr("Days"));
@@ -116,6 +117,10 @@ DaysWindow::DaysWindow(const AppState &state, DaysOptions &kept, QWidget *window
         Fill();
     });
     connect(whose_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
+    // Whose days and from when follow the state, also while the Graph page is hidden.
+    for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged,
+                         &AppStateModel::peopleChanged, &AppStateModel::comparisonChanged})
+        connect(&model, changed, this, &DaysWindow::Refresh);
     resize(620, 480);
     Fill();
     table_->setFocus();
@@ -199,22 +204,16 @@ QString DaysWindow::ProposedFileName() const
 
 void DaysWindow::SaveAs()
 {
-    const QString title = tr("Save Days As");
-    QFileDialog dialog(this, title,
-                       QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(ProposedFileName()),
-                       tr("CSV files (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString file = dialog.selectedFiles().constFirst();
-    QString error;
-    const std::string csv = DaysText(model_->Rows(), model_->MoreCycles(), DaysFormat::Csv);
-    if (!ChartActions::WriteFile(file, QByteArray::fromStdString(csv), {}, &error))
-        WarnPlain(this, title,
-                             tr("The days could not be saved as %1.\n\n%2").arg(QDir::toNativeSeparators(file), error));
-    else
-        table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(file)));
+    const SaveWithDialog save(this, tr("Save Days As"), {{tr("CSV files (*.csv)"), QStringLiteral("csv")}},
+                              settingsFolder_);
+    const auto saved = save.Save(
+        QDir(FolderOrHome(QStandardPaths::DocumentsLocation)).filePath(ProposedFileName()),
+        [this](const QString &, QString *) {
+            return QByteArray::fromStdString(DaysText(model_->Rows(), model_->MoreCycles(), DaysFormat::Csv));
+        },
+        tr("The days could not be saved as %1.\n\n%2"));
+    if (saved)
+        table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
 }
 
 QString DaysWindow::PrintHeading() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ class QTableView;
 
 namespace ondrix {
 
+class AppStateModel;
 class DaysModel;
 
 // What the window shows, kept by its opener from one opening to the next.
@@ -27,9 +29,10 @@ struct DaysOptions {
 class DaysWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own, over window; it reads the state whenever the chart is drawn, and
-    // starts with options, which it keeps up to date.
-    DaysWindow(const AppState &state, DaysOptions &options, QWidget *window);
+    // A window of its own, over window; it follows the state while it is open, and starts with
+    // options, which it keeps up to date. Nothing is saved over the program's own files in
+    // settingsFolder.
+    DaysWindow(const AppStateModel &model, DaysOptions &options, std::filesystem::path settingsFolder, QWidget *window);
 
     // The rows again when whose or which days they are has changed.
     void Refresh();
@@ -56,6 +59,7 @@ private:
 
     const AppState &state_;
     DaysOptions &options_;
+    std::filesystem::path settingsFolder_;
     DaysModel *model_;
     QTableView *table_;
     QComboBox *span_;

@@ -1,12 +1,14 @@
 #include "ui/graph/graphpage.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"
+#include "ui/state/appstatemodel.h"
 #include "ui/widgets/boxlabel.h"
 #include "ui/widgets/colorbutton.h"
 #include "ui/widgets/controlgroup.h"
@@ -54,9 +56,8 @@ QPushButton *MakeStepButton(const char *name, const QString &text, QColor color,
 
 }  // namespace
 
-GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, const DateNames &names,
-                     QWidget *parent)
-    : QFrame(parent), state_(state), currentDateFieldsText_(std::move(currentDateFieldsText)), names_(names)
+GraphPage::GraphPage(AppStateModel &model, const DateNames &names, QWidget *parent)
+    : QFrame(parent), model_(model), names_(names)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     SetBackColor(this, kPageGrey);
@@ -115,6 +116,16 @@ GraphPage::GraphPage(AppState &state, std::function<QString()> currentDateFields
     connect(cmdYearBack, &QPushButton::clicked, this, &GraphPage::cmdYearBack_Click);
     connect(cmdYearForth, &QPushButton::clicked, this, &GraphPage::cmdYearForth_Click);
     connect(cmdReset, &QPushButton::clicked, this, &GraphPage::cmdReset_Click);
+    for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged, &AppStateModel::colorsChanged,
+                         &AppStateModel::switchesChanged, &AppStateModel::peopleChanged, &AppStateModel::comparisonChanged})
+        connect(&model_, changed, this, &GraphPage::FollowState);
+}
+
+void GraphPage::FollowState()
+{
+    // Drawn when the page is shown next, if it is not now.
+    if (!writing_ && model_.State().ActivePage == kGraphPage)
+        DrawGraph();
 }
 
 QWidgetList GraphPage::FocusOrder() const
@@ -131,7 +142,8 @@ ChartSwitches GraphPage::Switches() const
 
 void GraphPage::DrawGraph()
 {
-    const LegendTexts legend = ondrix::DrawGraph(*surface_, state_, Switches(), names_);
+    const AppState &state = model_.State();
+    const LegendTexts legend = ondrix::DrawGraph(*surface_, state, Switches(), names_);
     drawn_ = true;
     QStringList rows;
     for (int row = 4; row <= 7; ++row) {
@@ -142,12 +154,12 @@ void GraphPage::DrawGraph()
     // A screen reader hears the centred day and the crucial days ahead, and can walk the days.
     picGraph->SetReadings(
         [this](int offset) {
-            return walkCycle_ ? ChartReadings::CycleReading(state_, offset, names_, *walkCycle_)
-                              : ChartReadings::Reading(state_, offset, names_);
+            const AppState &now = model_.State();
+            return walkCycle_ ? ChartReadings::CycleReading(now, offset, names_, *walkCycle_)
+                              : ChartReadings::Reading(now, offset, names_);
         },
-        ToQColor(state_.Colors[kAxes]));
-    picGraph->SetNameAndSummary(ChartReadings::Name(state_, names_), ChartReadings::Summary(state_, names_));
-    emit Drawn();
+        ToQColor(state.Colors[kAxes]));
+    picGraph->SetNameAndSummary(ChartReadings::Name(state, names_), ChartReadings::Summary(state, names_));
 }
 
 void GraphPage::UsePixelRatio(qreal devicePixelRatio)
@@ -163,7 +175,7 @@ void GraphPage::UsePixelRatio(qreal devicePixelRatio)
 void GraphPage::RefreshGraphPage()
 {
     DrawGraph();
-    const ColorSlots &colors = state_.Colors;
+    const ColorSlots &colors = model_.State().Colors;
     SetBackColor(chkEmotional, colors[kEmotionalSlot]);
     SetBackColor(chkPhysical, colors[kPhysicalSlot]);
     SetBackColor(chkIntellectual, colors[kIntellectualSlot]);
@@ -173,16 +185,27 @@ void GraphPage::RefreshGraphPage()
     SetBackColor(lblCycles[6], colors[kIntellectualSlot]);
 }
 
-void GraphPage::chkEmotional_Click() { DrawGraph(); }
-void GraphPage::chkPhysical_Click() { DrawGraph(); }
-void GraphPage::chkIntellectual_Click() { DrawGraph(); }
-void GraphPage::chkRulers_Click() { DrawGraph(); }
+void GraphPage::chkEmotional_Click() { SwitchesClicked(); }
+void GraphPage::chkPhysical_Click() { SwitchesClicked(); }
+void GraphPage::chkIntellectual_Click() { SwitchesClicked(); }
+void GraphPage::chkRulers_Click() { SwitchesClicked(); }
+
+void GraphPage::SwitchesClicked()
+{
+    {
+        const QScopedValueRollback own(writing_, true);
+        model_.SetSwitches(Switches());
+    }
+    DrawGraph();
+}
 
 void GraphPage::Step(DateUnit unit, int count, QWidget *pressed)
 {
     // A step that would leave the calendar's range is ignored; the chart is drawn unchanged.
-    if (const auto moved = AddToDate(state_.CurrentDate, unit, count))
-        state_.CurrentDate = *moved;
+    if (const auto moved = AddToDate(model_.State().CurrentDate, unit, count)) {
+        const QScopedValueRollback own(writing_, true);
+        model_.SetChartDate(*moved);
+    }
     DrawGraph();
     TellDate(pressed);
 }
@@ -191,10 +214,13 @@ void GraphPage::SetWalkCycle(const BiorhythmCycle *cycle) { walkCycle_ = cycle; 
 
 bool GraphPage::StepChartBy(int days)
 {
-    const auto moved = AddToDate(state_.CurrentDate, DateUnit::Day, days);
+    const auto moved = AddToDate(model_.State().CurrentDate, DateUnit::Day, days);
     if (!moved)
         return false;
-    state_.CurrentDate = *moved;
+    {
+        const QScopedValueRollback own(writing_, true);
+        model_.SetChartDate(*moved);
+    }
     DrawGraph();
     return true;
 }
@@ -203,7 +229,7 @@ void GraphPage::TellDate(QWidget *button)
 {
     // Qt 6.4 has no announcement: the pressed button, which holds the focus, carries the new
     // date and legend in its description, and the change is told to assistive tools.
-    TellDescription(button, ChartReadings::Reading(state_, 0, names_));
+    TellDescription(button, ChartReadings::Reading(model_.State(), 0, names_));
 }
 
 void GraphPage::cmdDayBack_Click() { Step(DateUnit::Day, -1, cmdDayBack); }
@@ -215,8 +241,12 @@ void GraphPage::cmdYearForth_Click() { Step(DateUnit::Year, 1, cmdYearForth); }
 
 void GraphPage::cmdReset_Click()
 {
-    if (const auto date = DateFromText(currentDateFieldsText_().toStdString()))
-        state_.CurrentDate = *date;
+    // The Settings page's current date, as its fields last accepted it.
+    const DateFieldValues &shown = model_.State().DateParts;
+    if (const auto date = SerialFromParts(shown[3], shown[1], shown[2])) {
+        const QScopedValueRollback own(writing_, true);
+        model_.SetChartDate(*date);
+    }
     DrawGraph();
     TellDate(cmdReset);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFrame>
-#include <functional>
 
 #include "core/appstate.h"
 #include "core/biorhythm.h"
@@ -15,14 +14,14 @@ class QPushButton;
 
 namespace ondrix {
 
+class AppStateModel;
 class ChartView;
 
 class GraphPage : public QFrame {
     Q_OBJECT
 public:
-    // currentDateFieldsText gives the Settings page's current-date fields joined by "/".
-    GraphPage(AppState &state, std::function<QString()> currentDateFieldsText, const DateNames &names,
-              QWidget *parent);
+    // Draws the state the model holds, and draws it again when it changes while the page is shown.
+    GraphPage(AppStateModel &model, const DateNames &names, QWidget *parent);
 
     void RefreshGraphPage();
     void DrawGraph();
@@ -48,15 +47,12 @@ public:
     // the chart stroke by stroke.
     void SetSurface(PlotSurface *surface) { surface_ = surface; }
 
-signals:
-    // The chart was drawn anew: its date, person or switches may have changed.
-    void Drawn();
-
 private:
     void chkEmotional_Click();
     void chkPhysical_Click();
     void chkIntellectual_Click();
     void chkRulers_Click();
+    void SwitchesClicked();
     void cmdDayBack_Click();
     void cmdDayForth_Click();
     void cmdMonthBack_Click();
@@ -68,6 +64,8 @@ private:
     // Steps the date, draws the chart and tells the new date on the button pressed.
     void Step(DateUnit unit, int count, QWidget *pressed);
     void TellDate(QWidget *button);
+    // A change made elsewhere (a person shown, a comparison, a day chosen in another window).
+    void FollowState();
 
     ChartView *picGraph;
     QWidget *Picture1;
@@ -77,8 +75,9 @@ private:
     QPushButton *cmdDayBack, *cmdDayForth, *cmdMonthBack, *cmdMonthForth, *cmdYearBack, *cmdYearForth;
     QPushButton *cmdReset;
 
-    AppState &state_;
-    std::function<QString()> currentDateFieldsText_;
+    AppStateModel &model_;
+    // While the page's own handlers write the state, which they draw themselves.
+    bool writing_ = false;
     DateNames names_;
     PlotSurface *surface_;
     bool drawn_ = false;

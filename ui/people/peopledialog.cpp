@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include "ui/people/comparedialog.h"
 #include "ui/widgets/datenames.h"
 #include "ui/people/persondialog.h"
+#include "ui/state/appstatemodel.h"
 #include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
@@ -33,8 +35,8 @@ QString BirthText(DateSerial date)
 
 }  // namespace
 
-PeopleDialog::PeopleDialog(AppState &state, Actions actions, QWidget *parent)
-    : QDialog(parent), state_(state), actions_(std::move(actions))
+PeopleDialog::PeopleDialog(AppStateModel &model, std::filesystem::path folder, QWidget *parent)
+    : QDialog(parent), model_(model), folder_(std::move(folder))
 {
     setWindowTitle(tr("People"));
     setObjectName(QStringLiteral("People"));
@@ -44,7 +46,7 @@ PeopleDialog::PeopleDialog(AppState &state, Actions actions, QWidget *parent)
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     // Days lived to the chart's date, which the head names: the window's date may be any day.
-    list_->setHeaderLabels({tr("Shown"), tr("Name"), tr("Birth date"), tr("Days lived by %1").arg(BirthText(state_.CurrentDate))});
+    list_->setHeaderLabels({tr("Shown"), tr("Name"), tr("Birth date"), tr("Days lived by %1").arg(BirthText(model_.State().CurrentDate))});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->setMinimumSize(460, 240);
 
@@ -81,7 +83,7 @@ PeopleDialog::PeopleDialog(AppState &state, Actions actions, QWidget *parent)
     connect(list_, &QTreeWidget::itemActivated, this, [this] { Show(); });  // Return or a double click
     connect(list_, &QTreeWidget::currentItemChanged, this, &PeopleDialog::UpdateButtons);
     Fill();
-    if (const Person *shown = ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson))
+    if (const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson))
         SelectName(shown->name);
     else if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(0));
@@ -95,23 +97,24 @@ void PeopleDialog::Fill()
     // The C locale has no alphabet of its own; English orders names as most would expect.
     QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(state_.People.begin(), state_.People.end(), [&](const Person &a, const Person &b) {
+    people_ = model_.State().People;
+    std::stable_sort(people_.begin(), people_.end(), [&](const Person &a, const Person &b) {
         return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
     });
     list_->clear();
-    const Person *shown = ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson);
-    for (const Person &person : state_.People) {
+    const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson);
+    for (const Person &person : people_) {
         auto *item = new QTreeWidgetItem(list_);
         const bool isShown = &person == shown;
         item->setText(kShown, isShown ? QStringLiteral("\u2713") : QString());
         item->setData(kShown, Qt::AccessibleTextRole, isShown ? tr("shown") : QString());
         item->setText(kName, QString::fromStdString(person.name));
         item->setText(kBirth, BirthText(person.birth));
-        item->setText(kDaysLived, QLocale().toString(DayDifference(person.birth, state_.CurrentDate)));
+        item->setText(kDaysLived, QLocale().toString(DayDifference(person.birth, model_.State().CurrentDate)));
         item->setTextAlignment(kDaysLived, Qt::AlignRight | Qt::AlignVCenter);
     }
-    status_->setText(state_.People.size() >= kMostPeople ? tr("The list is full: it keeps at most %1 people.").arg(kMostPeople)
-                     : state_.People.empty()
+    status_->setText(people_.size() >= kMostPeople ? tr("The list is full: it keeps at most %1 people.").arg(kMostPeople)
+                     : people_.empty()
                          ? tr("Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date "
                               "the window shows, so the first person can be you.")
                          : QString());
@@ -126,45 +129,63 @@ int PeopleDialog::Selected() const
 void PeopleDialog::SelectName(const std::string &name)
 {
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
-        if (state_.People[static_cast<std::size_t>(i)].name == name)
+        if (people_[static_cast<std::size_t>(i)].name == name)
             list_->setCurrentItem(list_->topLevelItem(i));
 }
 
 void PeopleDialog::UpdateButtons()
 {
     const bool selected = Selected() >= 0;
-    add_->setEnabled(state_.People.size() < kMostPeople);
+    add_->setEnabled(people_.size() < kMostPeople);
     edit_->setEnabled(selected);
     remove_->setEnabled(selected);
     show_->setEnabled(selected);
     // Compared with the one shown, who has another birth date: with the same the curves are one.
-    compare_->setEnabled(selected && ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson)
-                         && state_.People[static_cast<std::size_t>(Selected())].birth != state_.BirthDate);
+    const AppState &state = model_.State();
+    compare_->setEnabled(selected && ShownPerson(people_, state.BirthDate, state.ChosenPerson)
+                         && people_[static_cast<std::size_t>(Selected())].birth != state.BirthDate);
 }
 
 bool PeopleDialog::Save(const PeopleChange &change)
 {
-    const QString problem = actions_.save ? actions_.save(change) : QString();
-    if (!problem.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), tr("The list of people could not be saved.") + QStringLiteral("\n\n") + problem,
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return false;
+    const PeopleChanged changed = ChangePeople(folder_, change);
+    model_.SetPeople(changed.people);
+    const QString problem = Problem(change, changed);
+    if (problem.isEmpty())
+        return true;
+    WarnPlain(this, windowTitle(), tr("The list of people could not be saved.") + QStringLiteral("\n\n") + problem);
+    return false;
+}
+
+QString PeopleDialog::Problem(const PeopleChange &change, const PeopleChanged &changed) const
+{
+    const auto name = [](const std::string &text) { return QString::fromStdString(text); };
+    switch (changed.outcome) {
+    case PeopleChanged::Outcome::Done:
+        return {};
+    case PeopleChanged::Outcome::Gone:
+        return tr("%1 was removed from the list in the meantime, by another copy of Ondrix.").arg(name(change.name));
+    case PeopleChanged::Outcome::Taken:
+        return tr("Someone called %1 was added to the list in the meantime, by another copy of Ondrix.")
+            .arg(name(change.person.name));
+    case PeopleChanged::Outcome::Full:
+        return tr("The list is full: it keeps at most %1 people.").arg(kMostPeople);
+    case PeopleChanged::Outcome::NotWritten:
+        break;
     }
-    return true;
+    return tr("The file could not be written in %1, or a damaged list there could not be kept aside.")
+        .arg(QDir::toNativeSeparators(QString::fromStdString(folder_.string())));
 }
 
 void PeopleDialog::Add()
 {
-    if (state_.People.size() >= kMostPeople)
+    if (people_.size() >= kMostPeople)
         return;
     // The birth date the window shows, so that the first person is the user in two keystrokes.
-    PersonDialog form(tr("Add Person"), {std::string(), state_.BirthDate}, state_.People, std::nullopt, this);
+    PersonDialog form(tr("Add Person"), {std::string(), model_.State().BirthDate}, people_, std::nullopt, this);
     if (form.exec() != QDialog::Accepted)
         return;
     const Person person = form.Result();
-    state_.People.push_back(person);
     Save({PeopleChange::Kind::Add, {}, person});
     Fill();
     SelectName(person.name);
@@ -177,15 +198,15 @@ void PeopleDialog::Edit()
     if (index < 0)
         return;
     const auto at = static_cast<std::size_t>(index);
-    PersonDialog form(tr("Edit Person"), state_.People[at], state_.People, at, this);
+    PersonDialog form(tr("Edit Person"), people_[at], people_, at, this);
     if (form.exec() != QDialog::Accepted)
         return;
-    const Person before = state_.People[at];
-    state_.People[at] = form.Result();
-    if (state_.ChosenPerson == before.name)
-        state_.ChosenPerson = state_.People[at].name;
-    const std::string name = state_.People[at].name;
-    Save({PeopleChange::Kind::Edit, before.name, state_.People[at]});
+    const Person before = people_[at];
+    const Person after = form.Result();
+    if (model_.State().ChosenPerson == before.name)
+        model_.SetChosenPerson(after.name);
+    const std::string name = after.name;
+    Save({PeopleChange::Kind::Edit, before.name, after});
     Fill();
     SelectName(name);
     UpdateButtons();
@@ -197,11 +218,10 @@ void PeopleDialog::Remove()
     if (index < 0)
         return;
     const auto at = static_cast<std::size_t>(index);
-    const QString name = QString::fromStdString(state_.People[at].name);
+    const QString name = QString::fromStdString(people_[at].name);
     if (AskPlain(this, tr("Remove Person"), tr("Remove %1 from the list?").arg(name)) != QMessageBox::Yes)
         return;
-    const std::string removed = state_.People[at].name;
-    state_.People.erase(state_.People.begin() + index);
+    const std::string removed = people_[at].name;
     Save({PeopleChange::Kind::Remove, removed, {}});
     Fill();
     if (list_->topLevelItemCount() > 0)
@@ -214,9 +234,8 @@ void PeopleDialog::Show()
     const int index = Selected();
     if (index < 0)
         return;
-    const Person person = state_.People[static_cast<std::size_t>(index)];
-    if (actions_.show)
-        actions_.show(person);
+    const Person person = people_[static_cast<std::size_t>(index)];
+    model_.ShowPerson(person);
     Fill();
     SelectName(person.name);
     UpdateButtons();
@@ -225,13 +244,13 @@ void PeopleDialog::Show()
 void PeopleDialog::Compare()
 {
     const int index = Selected();
-    const Person *shown = ShownPerson(state_.People, state_.BirthDate, state_.ChosenPerson);
+    const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson);
     if (index < 0 || !shown)
         return;
-    const Person other = state_.People[static_cast<std::size_t>(index)];
+    const Person other = people_[static_cast<std::size_t>(index)];
     CompareDialog dialog(*shown, other, this);
-    if (dialog.exec() == CompareDialog::kShowOnChart && actions_.compare)
-        actions_.compare(other);
+    if (dialog.exec() == CompareDialog::kShowOnChart)
+        model_.SetComparedPerson(other);
 }
 
 }  // namespace ondrix

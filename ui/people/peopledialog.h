@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
+#include <filesystem>
+#include <vector>
 
 #include "core/appstate.h"
 #include "storage/peoplefile.h"
@@ -14,16 +15,13 @@ class QTreeWidget;
 
 namespace ondrix {
 
+class AppStateModel;
+
 class PeopleDialog : public QDialog {
     Q_OBJECT
 public:
-    struct Actions {
-        // The list changed: keep the change, and show the list as kept; empty when done, else why not.
-        std::function<QString(const PeopleChange &)> save;
-        std::function<void(const Person &)> show;        // make that person the one shown
-        std::function<void(const Person &)> compare;     // draw that person beside the shown one
-    };
-    PeopleDialog(AppState &state, Actions actions, QWidget *parent);
+    // The list is the model's; each change is kept in the people file in folder.
+    PeopleDialog(AppStateModel &model, std::filesystem::path folder, QWidget *parent);
 
     void Add();
     void Edit();
@@ -33,14 +31,18 @@ public:
 
 private:
     void Fill();
-    // Index in state_.People of the selected row; -1 when none.
+    // Index in people_ of the selected row; -1 when none.
     int Selected() const;
     void SelectName(const std::string &name);
     void UpdateButtons();
+    // Applies the change to the list as the file holds it (another copy may have changed it) and
+    // makes that the list shown; false, after saying why, when it could not be kept.
     bool Save(const PeopleChange &change);
+    QString Problem(const PeopleChange &change, const PeopleChanged &changed) const;
 
-    AppState &state_;
-    Actions actions_;
+    AppStateModel &model_;
+    std::filesystem::path folder_;
+    std::vector<Person> people_;  // as the list shows them, in the user's alphabet
     QTreeWidget *list_;
     QLabel *status_;
     QPushButton *add_, *edit_, *remove_, *show_, *compare_;

@@ -10,6 +10,7 @@
 #include "ui/widgets/widgetcolors.h"
 #include "ui/widgets/geometry.h"
 #include "ui/settings/settingslabels.h"
+#include "ui/state/appstatemodel.h"
 
 namespace ondrix {
 
@@ -49,7 +50,7 @@ const QString kColorsHeading = QStringLiteral("Graph Colors") + QString(67, QLat
 
 }  // namespace
 
-ColorEditor::ColorEditor(AppState &state, QWidget *picture) : QObject(picture), state_(state)
+ColorEditor::ColorEditor(AppStateModel &model, QWidget *picture) : QObject(picture), model_(model)
 {
     MakeHeading(kColorsHeading, layout::Label1Colors, picture)->setAccessibleName(tr("Graph Colors"));
     // One slot is always selected, as in a group of option buttons; the selectors are kept so by
@@ -153,7 +154,7 @@ void ColorEditor::ShowSlotChannels(ColorRef color)
 void ColorEditor::optColor_Click(int Index)
 {
     NameSliders(Index);
-    ShowSlotChannels(state_.Colors[Index]);
+    ShowSlotChannels(model_.State().Colors[Index]);
 }
 
 void ColorEditor::hsbColor_Change(int Index)
@@ -164,7 +165,7 @@ void ColorEditor::hsbColor_Change(int Index)
     picColor->SetColor(ToQColor(color));
     // A slider moves only while a slot is selected; the moment between two selections stores nothing.
     if (const auto slot = SelectedSlot())
-        state_.Colors[*slot] = color;
+        model_.SetColor(*slot, color);
 }
 
 void ColorEditor::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }
@@ -172,8 +173,8 @@ void ColorEditor::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }
 void ColorEditor::ShowFirstColorSlot()
 {
     NameSliders(1);
-    ShowSlotChannels(state_.Colors[1]);
-    picColor->SetColor(ToQColor(state_.Colors[1]));  // also when no slider had to move
+    ShowSlotChannels(model_.State().Colors[1]);
+    picColor->SetColor(ToQColor(model_.State().Colors[1]));  // also when no slider had to move
     optColor[1]->setChecked(true);
 }
 

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace ondrix {
 
+class AppStateModel;
+
 class ColorBox;
 class ColorSlider;
 class OptionButton;
@@ -22,7 +24,7 @@ class ColorEditor : public QObject {
     Q_OBJECT
 public:
     // The controls are placed on picture, the page's borderless container.
-    ColorEditor(AppState &state, QWidget *picture);
+    ColorEditor(AppStateModel &model, QWidget *picture);
 
     // Start-up: the editor shows slot 1.
     void ShowFirstColorSlot();
@@ -51,7 +53,7 @@ private:
     OneBased<QLabel *, 3> lblColor{};
     OneBased<ColorSlider *, 3> hsbColor{};
 
-    AppState &state_;
+    AppStateModel &model_;
 };
 
 }  // namespace ondrix

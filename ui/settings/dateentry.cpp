@@ -12,6 +12,7 @@
 #include "ui/widgets/datenames.h"
 #include "ui/widgets/geometry.h"
 #include "ui/settings/settingslabels.h"
+#include "ui/state/appstatemodel.h"
 
 namespace ondrix {
 
@@ -78,12 +79,7 @@ bool Acceptable(const QString &text, const FieldLimit &limit)
 
 }  // namespace
 
-QString DateFieldGroup::JoinedText() const
-{
-    return fields[1]->text() + QLatin1Char('/') + fields[2]->text() + QLatin1Char('/') + fields[3]->text();
-}
-
-DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), state_(state)
+DateEntry::DateEntry(AppStateModel &model, QWidget *picture) : QObject(picture), model_(model)
 {
     // Heard without the blanks that draw their rules.
     MakeHeading(kBirthHeading, layout::Label1Birth, picture)->setAccessibleName(tr("Birthdate"));
@@ -129,8 +125,8 @@ DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), stat
     };
     makeRow(birth_, txtBirthdate, vscBirthdate, layout::kBirthRowTop, kBirthSpoken, "txtBirthdate", "vscBirthdate");
     makeRow(current_, txtDate, vscDate, layout::kCurrentRowTop, kCurrentSpoken, "txtDate", "vscDate");
-    birth_.accepted = &state_.BirthParts;
-    current_.accepted = &state_.DateParts;
+    birth_.accepted = &model_.StartUpState().BirthParts;
+    current_.accepted = &model_.StartUpState().DateParts;
 
     cmdSystemDate = Named(Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate),
                           "cmdSystemDate");
@@ -156,6 +152,7 @@ DateEntry::DateEntry(AppState &state, QWidget *picture) : QObject(picture), stat
                 [this, i](int v) { txtDate[i]->WriteText(QString::number(v)); });
     }
     connect(cmdSystemDate, &QPushButton::clicked, this, &DateEntry::cmdSystemDate_Click);
+    connect(&model_, &AppStateModel::birthDateChanged, this, &DateEntry::FollowBirthDate);
 }
 
 QWidgetList DateEntry::FocusOrder() const
@@ -232,25 +229,36 @@ void DateEntry::txtdate_Change(int Index) { FieldChange(current_, Index); }
 
 void DateEntry::RefreshDays()
 {
-    const auto birth = DateFromText(birth_.JoinedText().toStdString());
+    // The fields' last accepted values are what they show.
+    const auto dateOf = [](const DateFieldValues &parts) { return SerialFromParts(parts[3], parts[1], parts[2]); };
+    const auto birth = dateOf(*birth_.accepted);
     if (!birth)
         return;
-    state_.BirthDate = *birth;
-    const auto current = DateFromText(current_.JoinedText().toStdString());
-    if (!current)
+    const auto current = dateOf(*current_.accepted);
+    if (!current) {
+        model_.SetBirthDate(*birth);
         return;
-    state_.CurrentDate = *current;
-    state_.DaysLived = DayDifference(state_.BirthDate, state_.CurrentDate);
-    lblDays->setText(QStringLiteral("You have lived ") + (state_.DaysLived >= 0 ? QStringLiteral(" ") : QString()) +
-                     QString::number(state_.DaysLived) + QStringLiteral(" days"));
+    }
+    model_.SetDates(*birth, *current);
+    const std::int32_t daysLived = model_.State().DaysLived;
+    lblDays->setText(QStringLiteral("You have lived ") + (daysLived >= 0 ? QStringLiteral(" ") : QString()) +
+                     QString::number(daysLived) + QStringLiteral(" days"));
     lblDays->setAccessibleName(lblDays->text().simplified());
+}
+
+void DateEntry::FollowBirthDate()
+{
+    const DateSerial birth = model_.State().BirthDate;
+    const DateFieldValues &shown = *birth_.accepted;
+    if (SerialFromParts(shown[3], shown[1], shown[2]) != birth)
+        FillDateFields(DateGroup::Birth, CalendarDateOf(birth));
 }
 
 void DateEntry::cmdSystemDate_Click()
 {
     FillDateFields(DateGroup::Current, CalendarDateOf(Today()));
     // Heard where the focus is: the date now shown, with its legend.
-    TellDescription(cmdSystemDate, ChartReadings::Reading(state_, 0, DateNamesOf(QLocale())));
+    TellDescription(cmdSystemDate, ChartReadings::Reading(model_.State(), 0, DateNamesOf(QLocale())));
 }
 
 QString DateEntry::FieldDescription() { return tr("Shown only: the spin button beside it changes it"); }

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace ondrix {
 
+class AppStateModel;
+
 class DateField;
 class SpinButton;
 
@@ -25,21 +27,19 @@ struct DateFieldGroup {
     OneBased<SpinButton *, 3> spins{};
     DateFieldValues *accepted = nullptr;
 
-    QString JoinedText() const;  // "month/day/year" as the fields show them
 };
 
 class DateEntry : public QObject {
     Q_OBJECT
 public:
     // The controls are placed on picture, the page's borderless container.
-    DateEntry(AppState &state, QWidget *picture);
+    DateEntry(AppStateModel &model, QWidget *picture);
 
     // Where the focus goes when a date field gets it: the fields are read-only.
     void SetFocusAfterField(QWidget *target) { focusAfterField_ = target; }
 
     // Start-up: writes the date's month, day and year into the group's fields, in this order.
     void FillDateFields(DateGroup group, std::chrono::year_month_day date);
-    QString CurrentDateFieldsText() const { return current_.JoinedText(); }
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;
@@ -59,6 +59,9 @@ private:
     void txtBirthdate_GotFocus(int Index);
     void txtDate_GotFocus(int Index);
     void RefreshDays();
+    // A birth date the state took from elsewhere (People's Show) goes into the fields, through
+    // their change handling.
+    void FollowBirthDate();
     void cmdSystemDate_Click();
 
     static QString FieldDescription();
@@ -74,7 +77,7 @@ private:
     QPushButton *cmdSystemDate;
     QLabel *lblDays;
 
-    AppState &state_;
+    AppStateModel &model_;
     DateFieldGroup birth_, current_;
     QWidget *focusAfterField_ = nullptr;
     int depth_ = 0;

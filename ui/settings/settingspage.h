@@ -7,13 +7,15 @@
 
 namespace ondrix {
 
+class AppStateModel;
+
 class ColorEditor;
 class DateEntry;
 
 class SettingsPage : public QFrame {
     Q_OBJECT
 public:
-    SettingsPage(AppState &state, QWidget *parent);
+    SettingsPage(AppStateModel &model, QWidget *parent);
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;

@@ -14,10 +14,11 @@
 #include <chrono>
 
 #include "storage/abouttext.h"
+#include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
 #include "ui/about/aboutpage.h"
-#include "ui/graph/chartactions.h"
 #include "ui/graph/chartkeys.h"
+#include "ui/graph/chartmenu.h"
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
 #include "ui/widgets/widgetcolors.h"
@@ -45,7 +46,7 @@ constexpr QColor kWindowGrey(192, 192, 192);
 constexpr FontSpec kExitFont{"Arial Black", 12};
 constexpr FontSpec kTabFont{"Arial Black", 11.25, true};
 
-constexpr int kGraphTab = 2, kAboutTab = 3;
+
 
 }  // namespace
 
@@ -71,11 +72,8 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     Command1->setFont(MakeFont(kExitFont));
 
     const DateNames names = DateNamesOf(QLocale::system());
-    settingsPage = Named(Place(new SettingsPage(state_, this), layout::Frame1), "Frame", 1);
-    graphPage = Named(Place(new GraphPage(state_, [this] { return settingsPage->Dates().CurrentDateFieldsText(); },
-                                          names, this),
-                            layout::Frame2),
-                      "Frame", 2);
+    settingsPage = Named(Place(new SettingsPage(model_, this), layout::Frame1), "Frame", 1);
+    graphPage = Named(Place(new GraphPage(model_, names, this), layout::Frame2), "Frame", 2);
     aboutPage = Named(Place(new AboutPage(this), layout::Frame3), "Frame", 3);
     Frame = {{settingsPage, graphPage, aboutPage}};
     // Named as their tabs are; the descriptions tell a page from its tab.
@@ -87,12 +85,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     aboutPage->setAccessibleDescription(tr("The program's picture and text"));
 
     // The chart's menu: the view offers it, the window does the work.
-    const auto showBirthDate = [this](DateSerial birth) {
-        settingsPage->Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(birth));
-    };
-    chartActions = new ChartActions(state_, *graphPage, names, showBirthDate, settingsFolder_, this);
-    graphPage->Chart().addActions(chartActions->Actions());
-    chartKeys = new ChartKeys(*graphPage, state_, names, settingsFolder_, programFolder_, this);
+    chartMenu = new ChartMenu(model_, graphPage->Chart(), names, settingsFolder_, this);
+    graphPage->Chart().addActions(chartMenu->Actions());
+    chartKeys = new ChartKeys(*graphPage, model_.State(), names, settingsFolder_, programFolder_, this);
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
     // the hidden pages' controls are passed by.
@@ -117,6 +112,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     recordWrite_.setSingleShot(true);
     recordWrite_.setInterval(std::chrono::seconds(1));
     connect(&recordWrite_, &QTimer::timeout, this, &frmMain::WriteRecordIfChanged);
+    // Again from each change: a burst is written once, a second after its last change.
+    for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged, &AppStateModel::colorsChanged})
+        connect(&model_, changed, &recordWrite_, qOverload<>(&QTimer::start));
 
     qApp->installEventFilter(this);
 }
@@ -125,8 +123,9 @@ void frmMain::WriteRecordIfChanged()
 {
     if (unloaded_)
         return;
-    const SettingsRecord now{state_.BirthDate, state_.CurrentDate, state_.Colors};
-    if (recordWritten_ != now && ondrix::Form_Unload(state_, settingsFolder_))
+    const AppState &state = model_.State();
+    const SettingsRecord now{state.BirthDate, state.CurrentDate, state.Colors};
+    if (recordWritten_ != now && ondrix::Form_Unload(state, settingsFolder_))
         recordWritten_ = now;
 }
 
@@ -134,8 +133,8 @@ frmMain::~frmMain() { qApp->removeEventFilter(this); }
 
 void frmMain::Form_Load()
 {
-    ondrix::Form_Load(state_, settingsFolder_, *this);
-    chartActions->LoadPeople();
+    ondrix::Form_Load(model_.StartUpState(), settingsFolder_, *this);
+    LoadPeople();
     // Said once, at start-up, rather than losing every session's changes in silence.
     if (!SettingsFileUsable(settingsFolder_)) {
         auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
@@ -150,12 +149,38 @@ void frmMain::Form_Load()
     }
 }
 
+void frmMain::LoadPeople()
+{
+    PeopleRead read = ondrix::LoadPeople(settingsFolder_);
+    const int count = int(read.people.size());
+    model_.SetPeople(std::move(read.people));
+    if (!read.setAside && !read.damagedInPlace)
+        return;
+    const QString file = QDir::toNativeSeparators(QString::fromStdString((settingsFolder_ / kPeopleFileName).string()));
+    const QString text =
+        read.setAside ? tr("The list of people could not be read whole. It was kept as %1, and the "
+                           "list starts from the %n people that could be read.",
+                           nullptr, count)
+                            .arg(QDir::toNativeSeparators(QString::fromStdString(read.setAside->string())))
+                      : tr("The list of people in %1 could not be read whole, and it could not be kept aside either. "
+                           "Nothing was changed on the disk; the window shows the %n people that could be read, and "
+                           "changes to the list cannot be saved until the file is mended or its folder can be written.",
+                           nullptr, count)
+                            .arg(file);
+    // Told once, without holding up the start: the window is usable while the message shows.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("People"), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setObjectName(QStringLiteral("peopleDamaged"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void frmMain::Form_Unload()
 {
     if (unloaded_)
         return;
     unloaded_ = true;
-    ondrix::Form_Unload(state_, settingsFolder_);
+    ondrix::Form_Unload(model_.State(), settingsFolder_);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -168,16 +193,6 @@ void frmMain::Command1_Click() { close(); }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-        recordWrite_.start();  // again from now: a burst is written once, after its last input
-        break;
-    default:
-        break;
-    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
         static_cast<QWidget *>(watched)->window() != this)
         return QWidget::eventFilter(watched, event);
@@ -215,7 +230,7 @@ void frmMain::SwitchPage(int by)
 {
     const int count = TabStrip1->count();
     const QWidget *focused = QApplication::focusWidget();
-    const bool onPage = focused && Frame[state_.ActivePage]->isAncestorOf(focused);
+    const bool onPage = focused && Frame[model_.State().ActivePage]->isAncestorOf(focused);
     TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + by + count) % count);
     // The focus stays where it was unless it was on the page now hidden; then the strip has it,
     // where a screen reader names the page just chosen.
@@ -226,10 +241,10 @@ void frmMain::SwitchPage(int by)
 void frmMain::TabStrip1_Click()
 {
     const int k = TabStrip1->currentIndex() + 1;
-    Frame[state_.ActivePage]->hide();
+    Frame[model_.State().ActivePage]->hide();
     Frame[k]->show();
-    state_.ActivePage = static_cast<std::int16_t>(k);
-    if (state_.ActivePage == kGraphTab)
+    model_.SetActivePage(static_cast<std::int16_t>(k));
+    if (k == kGraphPage)
         graphPage->RefreshGraphPage();
 }
 
@@ -279,6 +294,6 @@ void frmMain::HideFrames()
         frame->hide();
 }
 
-void frmMain::SelectAboutTab() { TabStrip1->setCurrentIndex(kAboutTab - 1); }
+void frmMain::SelectAboutTab() { TabStrip1->setCurrentIndex(kAboutPage - 1); }
 
 }  // namespace ondrix

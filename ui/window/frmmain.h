@@ -10,6 +10,7 @@
 #include "core/indexedarray.h"
 #include "lifecycle/lifecycle.h"
 #include "storage/settingsfile.h"
+#include "ui/state/appstatemodel.h"
 
 class QPushButton;
 class QTabWidget;
@@ -17,8 +18,8 @@ class QTabWidget;
 namespace ondrix {
 
 class AboutPage;
-class ChartActions;
 class ChartKeys;
+class ChartMenu;
 class GraphPage;
 class SettingsPage;
 
@@ -36,12 +37,12 @@ public:
     void Form_Unload();
 
     // The state, for the tests, which check it against what the window shows.
-    const AppState &State() const { return state_; }
-    AppState &State() { return state_; }
+    const AppState &State() const { return model_.State(); }
+    AppStateModel &Model() { return model_; }
 
     SettingsPage &Settings() const { return *settingsPage; }
     GraphPage &Graph() const { return *graphPage; }
-    ChartActions &ChartMenu() const { return *chartActions; }
+    ChartMenu &Menu() const { return *chartMenu; }
     ChartKeys &ChartKeyboard() const { return *chartKeys; }
 
 protected:
@@ -57,6 +58,8 @@ private:
     void PixelRatioMayHaveChanged();
     // The record written whole, as at exit, when it differs from the one last written.
     void WriteRecordIfChanged();
+    // Reads the people file; a damaged one is set aside and the user told once, after start-up.
+    void LoadPeople();
 
     // Start-up steps the window supplies.
 
@@ -74,10 +77,10 @@ private:
     SettingsPage *settingsPage;
     GraphPage *graphPage;
     AboutPage *aboutPage;
-    ChartActions *chartActions;
+    ChartMenu *chartMenu;
     ChartKeys *chartKeys;
 
-    AppState state_;
+    AppStateModel model_;
     std::filesystem::path settingsFolder_;
     std::filesystem::path programFolder_;
     bool unloaded_ = false;

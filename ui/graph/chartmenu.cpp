@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "ui/graph/chartmenu.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSignalBlocker>
+
+#include "storage/peoplefile.h"
+#include "ui/calendar/calendarwindow.h"
+#include "ui/days/dayswindow.h"
+#include "ui/graph/chartexports.h"
+#include "ui/graph/chartview.h"
+#include "ui/people/peopledialog.h"
+#include "ui/reminder/reminder.h"
+#include "ui/state/appstatemodel.h"
+#include "ui/widgets/plainmessage.h"
+
+namespace ondrix {
+
+ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &names,
+                     std::filesystem::path settingsFolder, QWidget *window)
+    : QObject(window), model_(model), exports_(new ChartExports(model, chart, names, settingsFolder, window)),
+      settingsFolder_(std::move(settingsFolder)), window_(window)
+{
+    const auto add = [this](const QString &text, auto *receiver, auto work) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, receiver, work);
+        actions_.append(action);
+        return action;
+    };
+    add(tr("Copy Chart"), exports_, &ChartExports::CopyChart);
+    add(tr("Save Chart As…"), exports_, &ChartExports::SaveChartAs);
+    add(tr("Print…"), exports_, &ChartExports::PrintChart);
+    add(tr("Export Crucial Days…"), exports_, &ChartExports::ExportCrucialDays);
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    actions_.append(separator);
+    add(tr("Days…"), this, &ChartMenu::ShowDays);
+    add(tr("Calendar…"), this, &ChartMenu::ShowCalendar);
+    add(tr("People…"), this, &ChartMenu::ShowPeople);
+    hideComparison_ = add(tr("Hide Comparison"), this, &ChartMenu::HideComparison);
+    hideComparison_->setVisible(false);
+    // A birth date set on the Settings page can end a comparison's drawing (the compared birth
+    // date shown): the item follows what is drawn.
+    for (auto changed : {&AppStateModel::comparisonChanged, &AppStateModel::birthDateChanged})
+        connect(&model_, changed, this,
+                [this] { hideComparison_->setVisible(ComparedOnChart(model_.State()) != nullptr); });
+    remind_ = new QAction(tr("Remind Me on Crucial Days"), this);
+    remind_->setCheckable(true);
+    connect(remind_, &QAction::toggled, this, &ChartMenu::RemindOnCrucialDays);
+    actions_.append(remind_);
+    // Whether the entry is there, looked at each time the menu opens (another copy, or the user,
+    // may have changed it), not at start-up.
+    connect(&chart, &ChartView::MenuOpening, this, [this] {
+        const QSignalBlocker quiet(remind_);
+        remind_->setChecked(Reminder::IsOn());
+    });
+}
+
+void ChartMenu::RemindOnCrucialDays(bool remind)
+{
+    QString error;
+    if (Reminder::Set(remind, &error))
+        return;
+    WarnPlain(window_, tr("Remind Me on Crucial Days"),
+              tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(Reminder::EntryPath()), error));
+    const QSignalBlocker quiet(remind_);
+    remind_->setChecked(Reminder::IsOn());
+}
+
+void ChartMenu::ShowPeople()
+{
+    // The list as the file holds it now: another copy of Ondrix may have changed it.
+    model_.SetPeople(ReadPeople(settingsFolder_));
+    PeopleDialog dialog(model_, settingsFolder_, window_);
+    dialog.exec();
+}
+
+void ChartMenu::ShowDays()
+{
+    if (!days_)
+        days_ = new DaysWindow(model_, daysOptions_, settingsFolder_, window_);
+    days_->show();
+    days_->raise();
+    days_->activateWindow();
+}
+
+void ChartMenu::ShowCalendar()
+{
+    if (!calendar_) {
+        calendar_ = new CalendarWindow(
+            model_.State(),
+            [this](const ChartDrawing &drawing, const QString &proposed) { exports_->SaveCalendarAs(drawing, proposed); },
+            window_);
+        for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged,
+                             &AppStateModel::colorsChanged, &AppStateModel::peopleChanged,
+                             &AppStateModel::comparisonChanged})
+            connect(&model_, changed, calendar_, &CalendarWindow::Refresh);
+        // As a step would: the chart's date, drawn, and kept in the record at the end.
+        connect(calendar_, &CalendarWindow::dayChosen, &model_, &AppStateModel::SetChartDate);
+    }
+    calendar_->show();
+    calendar_->raise();
+    calendar_->activateWindow();
+}
+
+void ChartMenu::HideComparison() { model_.SetComparedPerson(std::nullopt); }
+
+}  // namespace ondrix

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// The chart's menu: its items in their order, and the windows and switches they open.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <filesystem>
+
+#include "core/dates.h"
+#include "ui/days/dayswindow.h"
+
+class QAction;
+class QWidget;
+
+namespace ondrix {
+
+class AppStateModel;
+class CalendarWindow;
+class ChartExports;
+class ChartView;
+class DaysWindow;
+
+class ChartMenu : public QObject {
+    Q_OBJECT
+public:
+    // Dialogs and windows open over window; the people file lives in settingsFolder.
+    ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &names, std::filesystem::path settingsFolder,
+              QWidget *window);
+
+    // The menu's items, in their order.
+    QList<QAction *> Actions() const { return actions_; }
+    ChartExports &Exports() const { return *exports_; }
+
+    // The People dialog: the list of people, who is shown, and how two compare.
+    void ShowPeople();
+    // The Days window, one at a time; it follows the state while open.
+    void ShowDays();
+    // The Calendar window, one at a time; it follows the state while open, and a day chosen in
+    // it puts the chart on that day.
+    void ShowCalendar();
+    void HideComparison();
+    // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in.
+    void RemindOnCrucialDays(bool remind);
+
+private:
+    AppStateModel &model_;
+    ChartExports *exports_;
+    std::filesystem::path settingsFolder_;
+    QWidget *window_;
+    QList<QAction *> actions_;
+    QAction *hideComparison_ = nullptr;
+    QAction *remind_ = nullptr;
+    QPointer<DaysWindow> days_;
+    DaysOptions daysOptions_;  // the Days window's span and switches, for the rest of the run
+    QPointer<CalendarWindow> calendar_;
+};
+
+}  // namespace ondrix
