@@ -277,8 +277,15 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
     const QCommandLineOption peopleNames(QStringLiteral("people"),
                                          QStringLiteral("Print the names in the list of people, one a line, as --person and "
                                                         "--compare take them."));
+    // Listed here for the help; the launcher hands both to programs of their own.
+    const QCommandLineOption open(QStringLiteral("open"),
+                                  QStringLiteral("Open the window on --person and --date, as the desktop's search does."));
+    const QCommandLineOption searchProvider(QStringLiteral("search-provider"),
+                                            QStringLiteral("Answer the desktop's search (GNOME Shell, KRunner) on the session bus; "
+                                                           "the bus starts it."));
     for (const QCommandLineOption &option : {birth, person, date, legend, table, moreCycles, crucialOnly, exportIcs, months, chart,
-                                             scale, calendar, month, year, compare, notify, sonify, cycle, speed, peopleNames})
+                                             scale, calendar, month, year, compare, notify, sonify, cycle, speed, peopleNames,
+                                             open, searchProvider})
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("DAYS"), QStringLiteral("With --table: how many days."), QStringLiteral("[DAYS]"));
 
@@ -308,6 +315,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
     if (parser.isSet(version))
         parser.showVersion();
 
+    for (const QCommandLineOption &elsewhere : {open, searchProvider})
+        if (parser.isSet(elsewhere))
+            throw Failure{kUsage, QStringLiteral("--%1 is run as \"ondrix --%1\"").arg(elsewhere.names().constFirst())};
     const QList<QCommandLineOption> commands{legend, table, exportIcs, chart, calendar, compare, notify, sonify, peopleNames};
     int given = 0;
     for (const QCommandLineOption &command : commands)

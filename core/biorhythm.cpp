@@ -56,6 +56,11 @@ std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle)
     return std::string(cycle.LegendPrefix) + PercentText(CyclePercent(dayNumber, cycle));
 }
 
+std::string ReadingPercentText(long value)
+{
+    return (value < 0 ? "\u2212" : "") + std::to_string(value < 0 ? -value : value) + " %";
+}
+
 long PercentValue(std::int32_t dayNumber, const BiorhythmCycle &cycle)
 {
     const double percent = CyclePercent(dayNumber, cycle);

@@ -96,6 +96,10 @@ std::string PercentText(double percent);
 
 std::string LegendText(std::int32_t dayNumber, const BiorhythmCycle &cycle);
 
+// A whole percentage as the readings in words give it: "42 %", "\u221210 %" with a true minus sign,
+// which screen readers say as "minus".
+std::string ReadingPercentText(long value);
+
 // " Average : " then the floored mean: " 22%", " 0%", "-6%".
 std::string AverageText(std::int32_t dayNumber);
 

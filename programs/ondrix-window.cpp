@@ -1,11 +1,15 @@
 // ondrix-window: the window; with arguments, the command line, which draws charts here.
 #include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "cli/calendarcommand.h"
 #include "cli/chartcommand.h"
 #include "cli/commandline.h"
 #include "cli/notify.h"
+#include "cli/openrequest.h"
 #include "lifecycle/userfolders.h"
 #include "ui/widgets/fonts.h"
 #include "ui/window/frmmain.h"
@@ -51,11 +55,23 @@ int CommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1)
+    const bool open = std::any_of(argv + 1, argv + argc, [](const char *argument) { return std::strcmp(argument, "--open") == 0; });
+    if (argc > 1 && !open)
         return CommandLine(argc, argv);
     ondrix::ProgramStart start(argc, argv);
+    std::optional<ondrix::OpenRequest> request;
+    if (open) {
+        auto asked = ondrix::OpenRequestOf(QCoreApplication::arguments());
+        if (const QString *problem = std::get_if<QString>(&asked)) {
+            std::fprintf(stderr, "ondrix: %s\n", problem->toLocal8Bit().constData());
+            return 2;
+        }
+        request = std::get<ondrix::OpenRequest>(asked);
+    }
     ondrix::frmMain window(start.SettingsFolder(), start.ProgramFolder());
     start.Guard(window);
     window.Form_Load();
+    if (request)
+        window.ShowPersonOnDay(request->person, request->day);
     return start.Run();
 }

@@ -3,10 +3,10 @@
 // Loading the toolkit's window, drawing and printing libraries takes three times as long as a
 // whole text command needs (30 ms against 11 ms on this project's machine), and a dynamically
 // linked program pays for every library it names before its first line runs. So the program is
-// three files in one folder: this launcher, which links no toolkit at all; ondrix-window, the
+// four files in one folder: this launcher, which links no toolkit at all; ondrix-window, the
 // window (and the chart's drawings, which need fonts, and the notices, which need the session
-// bus); and ondrix-cli, the text commands, which need Qt Core only. The launcher costs the
-// window about a millisecond.
+// bus); ondrix-cli, the text commands, which need Qt Core only; and ondrix-search, the desktop's
+// search, Qt Core and Qt D-Bus. The launcher costs the window about a millisecond.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -33,9 +33,16 @@ int main(int argc, char *argv[])
                  || std::strcmp(argv[i], "--notify") == 0
                  || (std::strcmp(argv[i], "--calendar") == 0 && i + 1 < argc && std::strcmp(argv[i + 1], "-") != 0)
                  || (std::strncmp(argv[i], "--calendar=", 11) == 0 && std::strcmp(argv[i] + 11, "-") != 0);
+    // --open is the window on a person and day; --search-provider the desktop's search, which needs
+    // the session bus and nothing of the window.
+    bool search = false;
+    for (int i = 1; i < argc; ++i) {
+        window = window || std::strcmp(argv[i], "--open") == 0;
+        search = search || std::strcmp(argv[i], "--search-provider") == 0;
+    }
     // Plain C strings: not even the C++ library is loaded for this.
     char target[PATH_MAX + 16];
-    std::snprintf(target, sizeof target, "%s/%s", self, window ? "ondrix-window" : "ondrix-cli");
+    std::snprintf(target, sizeof target, "%s/%s", self, search ? "ondrix-search" : window ? "ondrix-window" : "ondrix-cli");
     execv(target, argv);
     std::fprintf(stderr, "ondrix: %s: %s\n", target, std::strerror(errno));
     return 127;

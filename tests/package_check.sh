@@ -15,7 +15,10 @@ for f in ./usr/lib/ondrix/Ondrix.installed ./usr/lib/ondrix/ondrix ./usr/lib/ond
          ./usr/share/man/man1/ondrix.1.gz ./usr/share/bash-completion/completions/ondrix \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
-         ./usr/share/metainfo/org.example.Ondrix.metainfo.xml; do
+         ./usr/share/metainfo/org.example.Ondrix.metainfo.xml \
+         ./usr/lib/ondrix/ondrix-search ./usr/share/dbus-1/services/org.example.Ondrix.SearchProvider.service \
+         ./usr/share/gnome-shell/search-providers/org.example.Ondrix.search-provider.ini \
+         ./usr/share/krunner/dbusplugins/org.example.Ondrix.desktop; do
     check "package holds $f" grep -qxF "$f" "$work/files"
 done
 for size in 16 32 48 64 128 256; do
@@ -31,6 +34,8 @@ done
 # Unpacked, the program starts through its link and finds its own folder behind it. The tree is
 # writable, but it is an installed copy: the settings go to the user's folder, never beside it.
 dpkg-deb -x "$deb" "$work/root"
+check "the bus starts the packaged program" \
+    grep -qxF "Exec='/usr/bin/ondrix' --search-provider" "$work/root/usr/share/dbus-1/services/org.example.Ondrix.SearchProvider.service"
 check "the installed program has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix' | grep -qE 'RUNPATH|RPATH'"
 check "the sound plugin has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix-sound.so' | grep -qE 'RUNPATH|RPATH'"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &

@@ -20,12 +20,7 @@ QString Year(DateSerial date) { return QStringLiteral("%1").arg(YearOf(date), 4,
 // In the order a reader expects: physical, emotional, intellectual.
 const BiorhythmCycle *const kReadingOrder[]{&kPhysical, &kEmotional, &kIntellectual};
 
-QString Percent(long value)
-{
-    // A true minus sign, which screen readers say as "minus".
-    return (value < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(value < 0 ? -value : value) +
-           QStringLiteral(" %");
-}
+QString Percent(long value) { return QString::fromStdString(ReadingPercentText(value)); }
 
 // "98 % rising" of a day of life.
 QString ValueAndDirection(std::int32_t n, const BiorhythmCycle &cycle)

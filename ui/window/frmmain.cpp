@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 
 #include "storage/abouttext.h"
@@ -173,6 +174,22 @@ void frmMain::LoadPeople()
     box->setObjectName(QStringLiteral("peopleDamaged"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void frmMain::ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day)
+{
+    if (name) {
+        const std::vector<Person> &people = model_.State().People;
+        const auto person = std::find_if(people.begin(), people.end(), [&](const Person &p) { return SameName(p.name, *name); });
+        if (person != people.end())
+            model_.ShowPerson(*person);
+    }
+    if (day)
+        model_.SetChartDate(*day);
+    if (TabStrip1->currentIndex() == kGraphPage - 1)
+        TabStrip1_Click();
+    else
+        TabStrip1->setCurrentIndex(kGraphPage - 1);
 }
 
 void frmMain::Form_Unload()

@@ -33,6 +33,9 @@ public:
     // The window's load event: runs the start-up sequence, which shows the window, then reads
     // the people the user keeps.
     void Form_Load();
+    // After Form_Load: the chart of the listed person of that name (in any case; one not in the
+    // list leaves the birth date as it was) on the day, on the Graph page.
+    void ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day);
     // The window's unload event: saves the settings, once, whatever asks first.
     void Form_Unload();
 
