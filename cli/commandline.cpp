@@ -21,7 +21,9 @@
 #include "core/sweep.h"
 #include "core/wavwriter.h"
 #include "lifecycle/settingsfolder.h"
+#include "lifecycle/userfolders.h"
 #include "storage/crucialcalendar.h"
+#include "storage/keptcalendar.h"
 #include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
 #include "storage/viewsettingsfile.h"
@@ -477,6 +479,14 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
                 whom.emplace_back(p.name, p.birth);
         else
             whom.emplace_back(people.empty() ? std::string() : ShownName(state), state.BirthDate);
+        // The reminder's run at log-in keeps the calendar current too, when the window is never opened.
+        if (const std::filesystem::path kept = KeptCalendarFile(); std::filesystem::exists(kept)) {
+            const std::vector<Person> keptPeople =
+                people.empty() ? std::vector<Person>{Person{std::string(), WithinFieldYears(record.BirthDate)}} : people;
+            if (const WholeFile::Result written = KeepCalendarCurrent(kept, keptPeople, Today(), CalendarStampNow()); !written)
+                std::fprintf(stderr, "ondrix: --notify: %s could not be kept current: %s\n",
+                             Printable(QFile::decodeName(kept.c_str())).toLocal8Bit().constData(), WholeFile::Reason(written).c_str());
+        }
         const std::vector<Notice> notices = CrucialNotices(whom, state.CurrentDate);
         if (notices.empty())
             return 0;

@@ -5,6 +5,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "storage/keptcalendar.h"
+
 namespace ondrix {
 
 // The environment and the password database are POSIX's; the C++ library reads neither.
@@ -20,6 +22,16 @@ void SettleUserFolders()
     const char *config = std::getenv("XDG_CONFIG_HOME");
     if (config != nullptr && !std::filesystem::path(config).is_absolute())
         ::unsetenv("XDG_CONFIG_HOME");
+}
+
+std::filesystem::path KeptCalendarFile()
+{
+    const char *data = std::getenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    const std::filesystem::path folder = data != nullptr && std::filesystem::path(data).is_absolute()
+                                             ? std::filesystem::path(data)
+                                             : std::filesystem::path(home != nullptr ? home : "") / ".local" / "share";
+    return folder / kKeptCalendarFolderName / kKeptCalendarFileName;
 }
 
 }  // namespace ondrix

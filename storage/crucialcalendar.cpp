@@ -27,8 +27,15 @@ std::string Trimmed(std::string_view text)
 
 void AddLine(std::string &out, std::string_view line) { out += FoldCalendarLine(line); }
 
-void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::string_view summary,
-              std::string_view stamp)
+}  // namespace
+
+std::string CrucialDayUid(DateSerial birthDate, DateSerial day)
+{
+    return "crucial-" + DateValue(day) + "-born-" + DateValue(birthDate) + "@ondrix.example.org";
+}
+
+std::string CrucialDayEvent(DateSerial birthDate, DateSerial day, std::string_view summary, std::string_view stamp,
+                            const std::optional<EventRevision> &revision)
 {
     const std::int32_t n = DayNumber(birthDate, day);
     std::string legend;
@@ -36,9 +43,14 @@ void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::strin
         legend += Trimmed(LegendText(n, cycle)) + "\n";
     legend += Trimmed(AverageText(n));
 
+    std::string out;
     AddLine(out, "BEGIN:VEVENT");
-    AddLine(out, "UID:crucial-" + DateValue(day) + "-born-" + DateValue(birthDate) + "@ondrix.example.org");
+    AddLine(out, "UID:" + CrucialDayUid(birthDate, day));
     AddLine(out, "DTSTAMP:" + std::string(stamp));
+    if (revision) {
+        AddLine(out, "SEQUENCE:" + std::to_string(revision->sequence));
+        AddLine(out, "LAST-MODIFIED:" + revision->lastModified);
+    }
     AddLine(out, "DTSTART;VALUE=DATE:" + DateValue(day));
     // The calendar's last day has no next day to end on; a date alone then means one day.
     if (const auto next = AddToDate(day, DateUnit::Day, 1))
@@ -47,9 +59,22 @@ void AddEvent(std::string &out, DateSerial birthDate, DateSerial day, std::strin
     AddLine(out, "DESCRIPTION:" + EscapeCalendarText(legend));
     AddLine(out, "TRANSP:TRANSPARENT");
     AddLine(out, "END:VEVENT");
+    return out;
 }
 
-}  // namespace
+std::string CalendarHead(std::string_view calendarName)
+{
+    std::string out;
+    AddLine(out, "BEGIN:VCALENDAR");
+    AddLine(out, "VERSION:2.0");
+    AddLine(out, "PRODID:-//Ondrix//Crucial days 1.0//EN");
+    AddLine(out, "CALSCALE:GREGORIAN");
+    AddLine(out, "METHOD:PUBLISH");
+    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText(calendarName));
+    return out;
+}
+
+std::string CalendarTail() { return FoldCalendarLine("END:VCALENDAR"); }
 
 std::string CrucialDaySummary(std::int32_t dayNumber)
 {
@@ -102,21 +127,14 @@ std::string FoldCalendarLine(std::string_view line)
 std::string CrucialDaysCalendar(DateSerial birthDate, DateSerial firstDay, int months, std::string_view stamp,
                                 std::string_view calendarName)
 {
-    std::string out;
-    AddLine(out, "BEGIN:VCALENDAR");
-    AddLine(out, "VERSION:2.0");
-    AddLine(out, "PRODID:-//Ondrix//Crucial days 1.0//EN");
-    AddLine(out, "CALSCALE:GREGORIAN");
-    AddLine(out, "METHOD:PUBLISH");
-    AddLine(out, "X-WR-CALNAME:" + EscapeCalendarText(calendarName));
+    std::string out = CalendarHead(calendarName);
     const auto end = AddToDate(firstDay, DateUnit::Month, months);
     for (DateSerial day = firstDay; IsSupportedDate(day) && (!end || day < *end); ++day) {
         const std::string summary = CrucialDaySummary(DayNumber(birthDate, day));
         if (!summary.empty())
-            AddEvent(out, birthDate, day, summary, stamp);
+            out += CrucialDayEvent(birthDate, day, summary, stamp);
     }
-    AddLine(out, "END:VCALENDAR");
-    return out;
+    return out + CalendarTail();
 }
 
 std::string CalendarStampNow()

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "storage/keptcalendar.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <optional>
+
+#include "core/biorhythm.h"
+#include "storage/crucialcalendar.h"
+
+namespace ondrix {
+
+namespace {
+
+// An event of the previous text: where it stands, and its revision.
+struct Kept {
+    std::string_view text;  // from BEGIN:VEVENT to END:VEVENT and its line break
+    EventRevision revision;
+    std::string stamp;
+};
+
+// A property's value on the event's lines, unfolded; empty when it has none.
+std::string Property(std::string_view event, std::string_view name)
+{
+    std::string unfolded;
+    for (std::size_t at = 0; at < event.size();) {
+        std::size_t end = event.find("\r\n", at);
+        if (end == std::string_view::npos)
+            end = event.size();
+        const std::string_view line = event.substr(at, end - at);
+        at = end + 2;
+        if (!line.empty() && line.front() == ' ') {
+            if (!unfolded.empty())
+                unfolded += line.substr(1);
+            continue;
+        }
+        if (!unfolded.empty())
+            break;
+        if (line.size() > name.size() && line.substr(0, name.size()) == name && line[name.size()] == ':')
+            unfolded = std::string(line.substr(name.size() + 1));
+    }
+    return unfolded;
+}
+
+// The events of a text this program wrote, by UID; anything else in it is passed by.
+std::map<std::string, Kept, std::less<>> KeptEvents(std::string_view text)
+{
+    constexpr std::string_view kBegin = "BEGIN:VEVENT\r\n", kEnd = "END:VEVENT\r\n";
+    std::map<std::string, Kept, std::less<>> events;
+    for (std::size_t at = text.find(kBegin); at != std::string_view::npos; at = text.find(kBegin, at)) {
+        const std::size_t end = text.find(kEnd, at);
+        if (end == std::string_view::npos)
+            break;
+        const std::string_view event = text.substr(at, end + kEnd.size() - at);
+        at = end + kEnd.size();
+        const std::string sequence = Property(event, "SEQUENCE");
+        if (sequence.empty() || sequence.size() > 9 || sequence.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        events.emplace(Property(event, "UID"),
+                       Kept{event, {std::stoi(sequence), Property(event, "LAST-MODIFIED")}, Property(event, "DTSTAMP")});
+    }
+    return events;
+}
+
+// "Anna", "Anna and Ben", "Anna, Ben and Cy".
+std::string Names(const std::vector<std::string> &names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return out;
+}
+
+std::string ReadBounded(const std::filesystem::path &file)
+{
+    // Opened first, without waiting, and only then looked at: only a regular file is read, and
+    // none past the bound.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uintmax_t(info.st_size) <= kLargestKeptCalendar) {
+        bytes.resize(std::size_t(info.st_size) + 1);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got > kLargestKeptCalendar ? 0 : got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace
+
+std::string KeptCalendarText(const std::vector<Person> &people, DateSerial today, std::string_view stamp,
+                             std::string_view previous)
+{
+    const auto kept = KeptEvents(previous);
+    std::string out = CalendarHead(kCrucialCalendarTitle);
+    const auto end = AddToDate(today, DateUnit::Month, kKeptCalendarMonths);
+    for (std::optional<DateSerial> day = today; day && (!end || *day < *end); day = AddToDate(*day, DateUnit::Day, 1)) {
+        // The people whose day it is, by birth date, in the list's order.
+        std::map<DateSerial, std::vector<std::string>> whose;
+        for (const Person &person : people)
+            if (!CrucialDaySummary(DayNumber(person.birth, *day)).empty()) {
+                auto &names = whose[person.birth];
+                if (!person.name.empty())
+                    names.push_back(person.name);
+            }
+        for (const auto &[birth, names] : whose) {
+            std::string summary = CrucialDaySummary(DayNumber(birth, *day));
+            if (!names.empty())
+                summary.replace(0, summary.find(':'), "Crucial day for " + Names(names));
+            const auto before = kept.find(CrucialDayUid(birth, *day));
+            if (before != kept.end()) {
+                std::string same = CrucialDayEvent(birth, *day, summary, before->second.stamp, before->second.revision);
+                if (same == before->second.text) {
+                    out += same;
+                    continue;
+                }
+            }
+            const EventRevision revision{before == kept.end() ? 0 : before->second.revision.sequence + 1, std::string(stamp)};
+            out += CrucialDayEvent(birth, *day, summary, stamp, revision);
+        }
+    }
+    return out + CalendarTail();
+}
+
+WholeFile::Result KeepCalendarCurrent(const std::filesystem::path &file, const std::vector<Person> &people, DateSerial today,
+                                      std::string_view stamp, bool *changed)
+{
+    const std::string before = ReadBounded(file);
+    const std::string now = KeptCalendarText(people, today, stamp, before);
+    if (changed)
+        *changed = now != before;
+    if (now == before)
+        return {};
+    return WholeFile::Write(file, now);
+}
+
+}  // namespace ondrix
