@@ -6,55 +6,13 @@ cell is named with the chart's day's reading; Right is heard as the next day's c
 focus; Return puts the chart on that day.
 Usage: atspi_calendar.py (inside a session bus, with the program running on $DISPLAY)."""
 import datetime
-import subprocess
+import os
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 14:
-        return None
-    try:
-        if predicate(root):
-            return root
-        for child in root:
-            found = find(child, predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def wait_for(what, attempts=600):
-    for _ in range(attempts):
-        value = what()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), check=True)
-    time.sleep(0.5)
-
-
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((a for a in desktop if a is not None and a.name.lower() == "ondrix"), None)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from atspibus import application as program, find, give_keyboard, key, pump, wait_for  # noqa: E402
 
 
 def span_name(day):
@@ -66,11 +24,8 @@ def span_name(day):
     return "Biorhythm chart, %s %04d to %s %04d" % (part(first), first.year, part(last), last.year)
 
 
-application = wait_for(app)
-if application is None:
-    sys.exit("FAIL: the program did not appear on the accessibility bus")
-if not wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
-                                       stderr=subprocess.DEVNULL).returncode == 0, attempts=100):
+application = program()
+if not give_keyboard("^Ondrix $"):
     sys.exit("FAIL: the window could not be given the keyboard")
 tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
 tab.queryAction().doAction(0)
@@ -82,13 +37,13 @@ wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
 today = datetime.date.today()
 print("chart:", chart.name)
 
-# The chart's menu by the keys, and its sixth item, after Days….
+# The chart's menu by the keys (it opens on its first item), and its sixth item, after Days….
 key("Menu")
-key("Down", "Down", "Down", "Down", "Down", "Down", "Return")
+key("Down", "Down", "Down", "Down", "Down", "Return")
 window = wait_for(lambda: next((w for w in application if w.name == "Calendar"), None), 100)
 if window is None:
     sys.exit("FAIL: no window titled Calendar")
-subprocess.run("xdotool search --name '^Calendar$' windowfocus --sync", shell=True, stderr=subprocess.DEVNULL)
+give_keyboard("^Calendar$")
 
 table = wait_for(lambda: find(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE), 100)
 if table is None:

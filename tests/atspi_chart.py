@@ -9,48 +9,16 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from atspibus import application as program, find, give_keyboard, key, pump, wait_for, windows  # noqa: E402
 
 
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if predicate(root):
-            return root
-        for child in root:
-            found = find(child, predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-# Generous: under the sanitizers, on a loaded machine, the program can take many seconds to show.
-def wait_for(what, attempts=600):
-    for _ in range(attempts):
-        value = what()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
-
-
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((a for a in desktop if a is not None and a.name.lower() == "ondrix"), None)
-
-
-application = wait_for(app)
-if application is None:
-    sys.exit("FAIL: the program did not appear on the accessibility bus")
+application = program()
 # No window manager gives it the keyboard; the window is given it here, as a click would.
-if not wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
-                                       stderr=subprocess.DEVNULL).returncode == 0, attempts=100):
+if not give_keyboard("^Ondrix $"):
     sys.exit("FAIL: the window could not be given the keyboard")
 
 tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
@@ -77,23 +45,14 @@ if not after or "next crucial day" in after:
     sys.exit("FAIL: Right did not change the chart's description to the next day's reading")
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "100"] + list(keys), check=True)
-    time.sleep(0.5)
-
-
-def windows():
-    return {(w.name, w.getState().contains(pyatspi.STATE_ACTIVE)) for w in application}
-
-
-# Save Chart As… over a file that exists, by the keys: the menu, its second item, the file's
-# name, Return, and Return again for "Yes" in the question.
+# Save Chart As… over a file that exists, by the keys: the menu (opening on its first item), the
+# second item, the file's name, Return, and Return again for "Yes" in the question.
 existing = os.path.join(tempfile.mkdtemp(), "existing.png")
 with open(existing, "w") as f:
     f.write("to be replaced")
 key("Menu")
-key("Down", "Down", "Return")
-if not wait_for(lambda: ("Save Chart As", True) in windows(), attempts=100):
+key("Down", "Return")
+if not wait_for(lambda: ("Save Chart As", True) in windows(application), attempts=100):
     sys.exit("FAIL: Save Chart As did not open")
 key("ctrl+a")
 subprocess.run(["xdotool", "type", existing], check=True)
@@ -106,9 +65,9 @@ def replace_question():
 if not wait_for(replace_question, attempts=100):
     sys.exit("FAIL: no question about replacing the file")
 key("Return")
-if not wait_for(lambda: ("Ondrix", True) in windows() and chart.getState().contains(pyatspi.STATE_FOCUSED),
+if not wait_for(lambda: ("Ondrix", True) in windows(application) and chart.getState().contains(pyatspi.STATE_FOCUSED),
                 attempts=100):
-    sys.exit("FAIL: after the question the window is not active with the chart focused: %s" % windows())
+    sys.exit("FAIL: after the question the window is not active with the chart focused: %s" % windows(application))
 print("after saving:", chart.description[:80])
 if not chart.description.startswith("Saved as " + existing):
     sys.exit("FAIL: the chart does not say where it was saved")
@@ -126,15 +85,6 @@ def on_focus(event):
             focus_events.append((event.source.getRole(), event.source.name))
         except Exception:
             focus_events.append((None, "?"))
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while time.time() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
 
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")

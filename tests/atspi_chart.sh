@@ -1,6 +1,9 @@
 #!/bin/sh
-# The real program under Xvfb with the desktop's accessibility bus, read by tests/atspi_chart.py.
-# Usage: atspi_chart.sh path/to/ondrix path/to/Ondrix.txt [check.py, atspi_chart.py when not given]
+# SPDX-License-Identifier: MIT
+# The real program under Xvfb with the desktop's accessibility bus, read by a check script
+# (tests/atspi_chart.py when none is given). The program's output is in $ONDRIX_WORK/ondrix.log;
+# its autostart entry goes to $ONDRIX_WORK/config, never the user's.
+# Usage: atspi_chart.sh path/to/ondrix path/to/Ondrix.txt [check.py]
 set -u
 program=$1
 about=$2
@@ -12,7 +15,7 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
-export DISPLAY=$display XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+export DISPLAY=$display XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config ONDRIX_WORK=$work QT_QPA_PLATFORM=xcb
 # Qt speaks AT-SPI when the desktop says a screen reader runs; here it is told to, always.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 dbus-run-session -- sh -c '

@@ -14,41 +14,13 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 import sweeptrack  # noqa: E402
+from atspibus import Checks, find, give_keyboard, wait_for  # noqa: E402
 
 work = sys.argv[1]
 folder = os.path.join(work, "program")
-failures = []
-
-
-def check(condition, what):
-    print(("ok - " if condition else "FAIL: ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    try:
-        if predicate(root):
-            return root
-        for child in root:
-            found = find(child, predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def wait_for(what, attempts=600):
-    for _ in range(attempts):
-        value = what()
-        if value:
-            return value
-        time.sleep(0.1)
-    return None
+check = Checks()
 
 
 def tones(frames):
@@ -90,8 +62,7 @@ def run_window(env):
     if application is None:
         window.kill()
         sys.exit("FAIL: the program did not appear on the accessibility bus")
-    wait_for(lambda: subprocess.run("xdotool search --name '^Ondrix $' windowfocus --sync", shell=True,
-                                    stderr=subprocess.DEVNULL).returncode == 0, attempts=100)
+    give_keyboard("^Ondrix $")
     tab = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB and a.name == "Graph"))
     tab.queryAction().doAction(0)
     chart = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_CHART))
@@ -151,5 +122,4 @@ check(wait_for(lambda: chart.description.startswith("Tuesday, Jan 18 2000")) is 
 window.terminate()
 window.wait()
 
-print("%d failures" % len(failures))
-sys.exit(1 if failures else 0)
+check.done()

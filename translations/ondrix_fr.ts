@@ -37,7 +37,7 @@
         <translation>dans un cercle : un jour critique ; barres : en haut haut, en bas bas ; en haut à droite : la moyenne</translation>
     </message>
     <message>
-        <source>a crucial day; the tint: the day's average</source>
+        <source>a crucial day; the tint: the day&apos;s average</source>
         <translation>un jour critique ; la teinte : la moyenne du jour</translation>
     </message>
 </context>
@@ -117,15 +117,15 @@
     </message>
     <message>
         <source>%1: %2 %3, %4 %5</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>shown person</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>crucial day</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
         <translation>Elle n’a pas pu être supprimée.</translation>
     </message>
     <message>
-        <source>The program's folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
+        <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
         <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
     </message>
 </context>
@@ -199,7 +199,7 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>ondrix::CalendarGrid</name>
     <message>
-        <source>The year; the table holds the cursor's month</source>
+        <source>The year; the table holds the cursor&apos;s month</source>
         <translation>L’année ; le tableau contient le mois du curseur</translation>
     </message>
     <message>
@@ -325,83 +325,83 @@ Voulez-vous le remplacer ?</translation>
     <name>ondrix::ChartKeys</name>
     <message>
         <source>slow</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Peak of %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trough of %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Crucial day of %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No peak ahead in the calendar.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No trough ahead in the calendar.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No crucial day ahead in the calendar.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No crucial day before in the calendar.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound's speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation type="unfinished" />
+        <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All cycles</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Reading %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chart moved to %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound stopped.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playing %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound speed %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The fastest.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The slowest.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -450,12 +450,24 @@ Voulez-vous le remplacer ?</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Remind Me on Crucial Days: on.</source>
+        <translation>Me rappeler les jours critiques : activé.</translation>
+    </message>
+    <message>
+        <source>Remind Me on Crucial Days: off.</source>
+        <translation>Me rappeler les jours critiques : désactivé.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
     <message>
         <source>Biorhythm chart</source>
         <translation>Graphique des biorythmes</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>
@@ -939,7 +951,7 @@ Voulez-vous le remplacer ?</translation>
         <translation>À propos d’Ondrix</translation>
     </message>
     <message>
-        <source>The program's picture and text</source>
+        <source>The program&apos;s picture and text</source>
         <translation>L’image et le texte du programme</translation>
     </message>
     <message>

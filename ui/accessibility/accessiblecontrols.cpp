@@ -195,8 +195,8 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
     if (is(PictureBox::staticMetaObject))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     // The program's own windows (the main window, Days, Calendar) are plain widgets made windows,
-    // which Qt would call fillers.
-    if (object->isWidgetType() && static_cast<QWidget *>(object)->isWindow() &&
+    // which Qt would call fillers. A popup menu, a QWidget too, stays Qt's menu.
+    if (object->isWidgetType() && static_cast<QWidget *>(object)->windowType() == Qt::Window &&
         object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;

@@ -19,7 +19,7 @@ namespace ondrix {
 
 ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &names,
                      std::filesystem::path settingsFolder, QWidget *window)
-    : QObject(window), model_(model), exports_(new ChartExports(model, chart, names, settingsFolder, window)),
+    : QObject(window), model_(model), chart_(chart), exports_(new ChartExports(model, chart, names, settingsFolder, window)),
       settingsFolder_(std::move(settingsFolder)), window_(window)
 {
     const auto add = [this](const QString &text, auto *receiver, auto work) {
@@ -60,8 +60,11 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
 void ChartMenu::RemindOnCrucialDays(bool remind)
 {
     QString error;
-    if (Reminder::Set(remind, &error))
+    if (Reminder::Set(remind, &error)) {
+        // The tick changes in a menu already closed: the chart, where the focus returns, tells it.
+        chart_.TellStatus(remind ? tr("Remind Me on Crucial Days: on.") : tr("Remind Me on Crucial Days: off."));
         return;
+    }
     WarnPlain(window_, tr("Remind Me on Crucial Days"),
               tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(Reminder::EntryPath()), error));
     const QSignalBlocker quiet(remind_);

@@ -40,11 +40,13 @@ public:
     // it puts the chart on that day.
     void ShowCalendar();
     void HideComparison();
-    // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in.
+    // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in,
+    // and tells on the chart whether it is on.
     void RemindOnCrucialDays(bool remind);
 
 private:
     AppStateModel &model_;
+    ChartView &chart_;
     ChartExports *exports_;
     std::filesystem::path settingsFolder_;
     QWidget *window_;

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QToolTip>
 #include <algorithm>
-#include <algorithm>
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/widgetcolors.h"
@@ -23,6 +22,12 @@ ChartView::ChartView(const QRect &geometry, const QFont &font, QWidget *parent) 
     // Reached by Tab, so that its context menu opens from the keyboard too.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Biorhythm chart"));
+    // One menu for the view's life. A menu made anew at each opening left Qt 6.4's AT-SPI bridge
+    // with the items of the first one: from the second opening their focus reached the bus with
+    // no source, and a screen reader heard nothing.
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("chartMenu"));
+    menu_->setAccessibleName(tr("Chart"));
 }
 
 ChartView::~ChartView() = default;
@@ -177,14 +182,20 @@ void ChartView::contextMenuEvent(QContextMenuEvent *event)
     if (actions().isEmpty())
         return;
     emit MenuOpening();
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("chartMenu"));
-    menu.addActions(actions());
+    if (menu_->actions() != actions()) {
+        menu_->clear();  // the actions are the window's: cleared from the menu, never deleted
+        menu_->addActions(actions());
+    }
     // The menu reads in the direction of the words it shows, as a whole: under a right-to-left
     // language the program has no words for, its English items stay left to right, and never
     // read "…Save Chart As".
-    menu.setLayoutDirection(actions().constFirst()->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    menu.exec(event->globalPos());
+    menu_->setLayoutDirection(actions().constFirst()->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    // From the keys, the first item is chosen as the menu opens: the focus lands in the menu, so
+    // a screen reader tells it ("Chart menu, Copy Chart") instead of a silent popup.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        QMetaObject::invokeMethod(
+            menu_, [this] { menu_->setActiveAction(actions().constFirst()); }, Qt::QueuedConnection);
+    menu_->exec(event->globalPos());
 }
 
 void ChartView::paintEvent(QPaintEvent *)

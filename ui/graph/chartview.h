@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
+
 namespace ondrix {
 
 class PainterPlotSurface;
@@ -68,6 +70,7 @@ private:
     std::optional<int> OffsetAt(int x) const;
     int ColumnX(int offset) const;
 
+    QMenu *menu_ = nullptr;  // the context menu, child of the view
     std::unique_ptr<PainterPlotSurface> surface_;
     QFont font_;
     std::function<QString(int)> reading_;
