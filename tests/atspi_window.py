@@ -9,7 +9,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from atspibus import Checks, Heard, application, chart_focused, give_keyboard, parent_role  # noqa: E402
+from atspibus import Checks, Heard, application, chart_focused, give_keyboard, told, walk  # noqa: E402
 
 check = Checks()
 app = application()
@@ -23,25 +23,26 @@ reminder = os.path.join(os.environ["ONDRIX_WORK"], "config", "autostart", "org.e
 def focus_in_menu(item, checked=None):
     """The last focus heard is the menu item, in the popup menu "Chart" (and ticked or not)."""
     def test():
-        focus = [(e, s) for e, s in zip(heard.events, heard.sources) if e[0] == "focused" and e[4] == 1]
-        if not focus:
+        event, source = heard.last_focus()
+        if event is None:
             return False, "no focus heard"
-        (kind, role, name, _, _), source = focus[-1]
-        if any(s is None for (e, s) in focus):
+        if any(s is None for e, s in zip(heard.events, heard.sources) if e[0] == "focused"):
             return False, "a focus event without a valid source"
-        told = "%s %s in %s %s" % (role, name, parent_role(source), source.parent.name if source else "?")
-        right = role == pyatspi.ROLE_MENU_ITEM and name == item and parent_role(source) == pyatspi.ROLE_POPUP_MENU \
-            and source.parent.name == "Chart"
-        if right and checked is not None:
-            right = source.getState().contains(pyatspi.STATE_CHECKED) == checked
-            told += " checked" if source.getState().contains(pyatspi.STATE_CHECKED) else " not checked"
-        return right, told
+        menu = source.parent
+        said = "%s in %s" % (told(event[1], event[2]), told(menu.getRole(), menu.name))
+        right = event[1] == pyatspi.ROLE_MENU_ITEM and event[2] == item and menu.getRole() == pyatspi.ROLE_POPUP_MENU \
+            and menu.name == "Chart"
+        if checked is not None:
+            ticked = source.getState().contains(pyatspi.STATE_CHECKED)
+            right = right and ticked == checked
+            said += ", checked" if ticked else ", not checked"
+        return right, said
     return test
 
 
 def focus_on_chart():
-    focus = heard.focus()
-    return bool(focus) and focus[-1][0] == pyatspi.ROLE_CHART, str(focus[-1:])
+    event, _ = heard.last_focus()
+    return event is not None and event[1] == pyatspi.ROLE_CHART, told(event[1], event[2]) if event else "no focus heard"
 
 
 def chart_says(start):
@@ -71,10 +72,6 @@ steps = [
     ("Return clears it", ["Return"], [chart_says("Remind Me on Crucial Days: off."), reminder_entry(False)]),
 ]
 
-for what, keys, tests in steps:
-    heard.after(*keys, seconds=1.5)
-    for test in tests:
-        right, told = test()
-        check(right, "%s: %s" % (what, told))
+walk(steps, heard, check)
 
 check.done()

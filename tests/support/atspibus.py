@@ -163,11 +163,21 @@ class Heard:
         self.sources.clear()
 
     def after(self, *keys, seconds=1.2):
-        """Presses the keys and gives what they raise time to come; returns what came."""
+        """Presses the keys (xdotool's names; a callable is called instead, to type text or give
+        a new window the keyboard) and gives what they raise time to come; returns what came."""
         self.clear()
-        key(*keys, settle=0)
+        for each in keys:
+            if callable(each):
+                each()
+            else:
+                key(each, settle=0.1)
         pump(seconds)
         return list(self.events)
+
+    def last_focus(self):
+        """The last focus heard, as the event and its source; (None, None) when none came."""
+        focus = [(e, s) for e, s in zip(self.events, self.sources) if e[0] == "focused" and e[4] == 1]
+        return focus[-1] if focus else (None, None)
 
     def focus(self):
         """The focus events heard (gained, not lost): role, name and description."""
@@ -197,3 +207,18 @@ class Checks:
         if self.failures:
             sys.exit(1)
         print("PASS")
+
+
+def told(role, name):
+    """A role and name as a screen reader would say them: 'menu item "Copy Chart"'."""
+    return '%s "%s"' % (pyatspi.Atspi.role_get_name(role) if role is not None else "nothing", name)
+
+
+def walk(steps, heard, check, seconds=1.5):
+    """Each step is what it does, the keys (see Heard.after) and tests; each test returns whether
+    it holds and what was heard."""
+    for what, keys, tests in steps:
+        heard.after(*keys, seconds=seconds)
+        for test in tests:
+            right, heard_text = test()
+            check(right, "%s: %s" % (what, heard_text))

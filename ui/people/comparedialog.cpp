@@ -30,12 +30,15 @@ CompareDialog::CompareDialog(const Person &shown, const Person &other, QWidget *
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    auto *result = new QLabel(Lines(shown, other).join(QLatin1Char('\n')), this);
+    const QStringList lines = Lines(shown, other);
+    auto *result = new QLabel(lines.join(QLatin1Char('\n')), this);
     result->setObjectName(QStringLiteral("result"));
     result->setTextFormat(Qt::PlainText);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     result->setFocusPolicy(Qt::StrongFocus);
-    result->setAccessibleName(names);
+    // Qt 6.4's bridge gives a screen reader only a label's name: the figures are in it, heard
+    // where the focus lands.
+    result->setAccessibleName(names + QStringLiteral(". ") + lines.join(QStringLiteral(", ")));
     auto *note = new QLabel(tr("100 % when a cycle runs in step, 0 % when it runs half a period apart."), this);
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -80,7 +81,10 @@ PeopleDialog::PeopleDialog(AppStateModel &model, std::filesystem::path folder, Q
     layout->addWidget(status_);
     layout->addWidget(close);
 
-    connect(list_, &QTreeWidget::itemActivated, this, [this] { Show(); });  // Return or a double click
+    connect(list_, &QTreeWidget::itemActivated, this, [this] { Show(); });  // a double click
+    // Return in the list shows the person and keeps the dialog: the view would pass the key on to
+    // the dialog, which closes on it.
+    list_->installEventFilter(this);
     connect(list_, &QTreeWidget::currentItemChanged, this, &PeopleDialog::UpdateButtons);
     Fill();
     if (const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson))
@@ -89,6 +93,18 @@ PeopleDialog::PeopleDialog(AppStateModel &model, std::filesystem::path folder, Q
         list_->setCurrentItem(list_->topLevelItem(0));
     UpdateButtons();
     list_->setFocus();
+}
+
+bool PeopleDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            Show();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PeopleDialog::Fill()
@@ -101,6 +117,9 @@ void PeopleDialog::Fill()
     std::stable_sort(people_.begin(), people_.end(), [&](const Person &a, const Person &b) {
         return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
     });
+    // Refilled quietly: the buttons follow the row chosen afterwards, and are never disabled on
+    // the way, which sent the focus of a pressed one on to Close.
+    const QSignalBlocker quiet(list_);
     list_->clear();
     const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson);
     for (const Person &person : people_) {
@@ -210,6 +229,7 @@ void PeopleDialog::Edit()
     Fill();
     SelectName(name);
     UpdateButtons();
+    list_->setFocus(Qt::OtherFocusReason);  // on the row edited, where it is heard
 }
 
 void PeopleDialog::Remove()
@@ -227,6 +247,7 @@ void PeopleDialog::Remove()
     if (list_->topLevelItemCount() > 0)
         list_->setCurrentItem(list_->topLevelItem(std::min(index, list_->topLevelItemCount() - 1)));
     UpdateButtons();
+    list_->setFocus(Qt::OtherFocusReason);  // on the next row, where it is heard
 }
 
 void PeopleDialog::Show()

@@ -29,6 +29,9 @@ public:
     void Show();
     void Compare();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Fill();
     // Index in people_ of the selected row; -1 when none.

@@ -232,14 +232,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         SwitchPage(-1);
         return true;
     }
-    // Return and Enter press the focused push button, as Space does.
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-            button && button->window() == this && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -15,6 +15,7 @@
 #include "lifecycle/userfolders.h"
 #include "ui/accessibility/accessiblecontrols.h"
 #include "ui/accessibility/focusring.h"
+#include "ui/accessibility/returnpress.h"
 #include "ui/window/windowreturn.h"
 #include "ui/widgets/fonts.h"
 #include "ui/window/frmmain.h"
@@ -65,6 +66,7 @@ void SetUpApplication(QApplication &app)
     InstallTranslations(app);
     FocusRing::Install(QStyleFactory::create(QStringLiteral("Fusion")));
     InstallWindowReturn();
+    InstallReturnPress();
     InstallFontSubstitutions();
     // Controls made before they reach the window (such as the tab strip's pages) use the
     // window's font too, so no other family is ever loaded for them.
