@@ -134,16 +134,21 @@ std::string KeptCalendarText(const std::vector<Person> &people, DateSerial today
     return out + CalendarTail();
 }
 
-WholeFile::Result KeepCalendarCurrent(const std::filesystem::path &file, const std::vector<Person> &people, DateSerial today,
-                                      std::string_view stamp, bool *changed)
+std::optional<std::string> KeptCalendarChange(const std::filesystem::path &file, const std::vector<Person> &people,
+                                              DateSerial today, std::string_view stamp)
 {
     const std::string before = ReadBounded(file);
-    const std::string now = KeptCalendarText(people, today, stamp, before);
-    if (changed)
-        *changed = now != before;
+    std::string now = KeptCalendarText(people, today, stamp, before);
     if (now == before)
-        return {};
-    return WholeFile::Write(file, now);
+        return std::nullopt;
+    return now;
+}
+
+WholeFile::Result KeepCalendarCurrent(const std::filesystem::path &file, const std::vector<Person> &people, DateSerial today,
+                                      std::string_view stamp)
+{
+    const std::optional<std::string> change = KeptCalendarChange(file, people, today, stamp);
+    return change ? WholeFile::Write(file, *change) : WholeFile::Result{};
 }
 
 }  // namespace ondrix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,13 @@ inline constexpr std::uintmax_t kLargestKeptCalendar = 64 * 1024 * 1024;
 std::string KeptCalendarText(const std::vector<Person> &people, DateSerial today, std::string_view stamp,
                              std::string_view previous);
 
-// Rewrites the file whole (beside it, renamed over) when KeptCalendarText differs from what it
-// holds; a file that holds it already is left untouched. changed says whether it was written.
+// What the file should hold now, when that differs from what it holds; nothing when it is current.
+std::optional<std::string> KeptCalendarChange(const std::filesystem::path &file, const std::vector<Person> &people,
+                                              DateSerial today, std::string_view stamp);
+
+// Rewrites the file whole (beside it, renamed over) when KeptCalendarChange has a change; a file
+// that is current is left untouched.
 WholeFile::Result KeepCalendarCurrent(const std::filesystem::path &file, const std::vector<Person> &people, DateSerial today,
-                                      std::string_view stamp, bool *changed = nullptr);
+                                      std::string_view stamp);
 
 }  // namespace ondrix

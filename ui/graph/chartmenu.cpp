@@ -11,6 +11,8 @@
 #include "ui/graph/chartexports.h"
 #include "ui/graph/chartview.h"
 #include "ui/people/peopledialog.h"
+#include "ui/reminder/calendarkeeper.h"
+#include "ui/reminder/keptcalendardialog.h"
 #include "ui/reminder/reminder.h"
 #include "ui/state/appstatemodel.h"
 #include "ui/widgets/plainmessage.h"
@@ -20,7 +22,7 @@ namespace ondrix {
 ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &names,
                      std::filesystem::path settingsFolder, QWidget *window)
     : QObject(window), model_(model), chart_(chart), exports_(new ChartExports(model, chart, names, settingsFolder, window)),
-      settingsFolder_(std::move(settingsFolder)), window_(window)
+      settingsFolder_(std::move(settingsFolder)), window_(window), keeper_(new CalendarKeeper(model, this))
 {
     const auto add = [this](const QString &text, auto *receiver, auto work) {
         auto *action = new QAction(text, this);
@@ -45,15 +47,20 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
     for (auto changed : {&AppStateModel::comparisonChanged, &AppStateModel::birthDateChanged})
         connect(&model_, changed, this,
                 [this] { hideComparison_->setVisible(ComparedOnChart(model_.State()) != nullptr); });
+    keep_ = new QAction(tr("Keep My Calendar Current"), this);
+    keep_->setCheckable(true);
+    connect(keep_, &QAction::toggled, this, &ChartMenu::KeepCalendarCurrent);
+    actions_.append(keep_);
     remind_ = new QAction(tr("Remind Me on Crucial Days"), this);
     remind_->setCheckable(true);
     connect(remind_, &QAction::toggled, this, &ChartMenu::RemindOnCrucialDays);
     actions_.append(remind_);
-    // Whether the entry is there, looked at each time the menu opens (another copy, or the user,
-    // may have changed it), not at start-up.
+    // Whether the entry and the calendar are there, looked at each time the menu opens (another
+    // copy, or the user, may have changed them), not at start-up.
     connect(&chart, &ChartView::MenuOpening, this, [this] {
-        const QSignalBlocker quiet(remind_);
+        const QSignalBlocker quiet(remind_), quietToo(keep_);
         remind_->setChecked(Reminder::IsOn());
+        keep_->setChecked(CalendarKeeper::IsOn());
     });
 }
 
@@ -69,6 +76,23 @@ void ChartMenu::RemindOnCrucialDays(bool remind)
               tr("The reminder could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(Reminder::EntryPath()), error));
     const QSignalBlocker quiet(remind_);
     remind_->setChecked(Reminder::IsOn());
+}
+
+void ChartMenu::KeepCalendarCurrent(bool keep)
+{
+    QString error;
+    if (!keeper_->Set(keep, &error)) {
+        WarnPlain(window_, tr("Keep My Calendar Current"),
+                  tr("The calendar could not be changed in %1.\n\n%2").arg(QDir::toNativeSeparators(CalendarKeeper::FilePath()), error));
+        const QSignalBlocker quiet(keep_);
+        keep_->setChecked(CalendarKeeper::IsOn());
+        return;
+    }
+    chart_.TellStatus(keep ? tr("Keep My Calendar Current: on.") : tr("Keep My Calendar Current: off."));
+    if (keep) {
+        KeptCalendarDialog dialog(CalendarKeeper::FilePath(), window_);
+        dialog.exec();
+    }
 }
 
 void ChartMenu::ShowPeople()

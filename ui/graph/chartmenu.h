@@ -16,6 +16,7 @@ class QWidget;
 namespace ondrix {
 
 class AppStateModel;
+class CalendarKeeper;
 class CalendarWindow;
 class ChartExports;
 class ChartView;
@@ -43,6 +44,9 @@ public:
     // Installs or removes the desktop's autostart entry that runs "ondrix --notify" at log-in,
     // and tells on the chart whether it is on.
     void RemindOnCrucialDays(bool remind);
+    // Makes or removes the calendar kept current; made, it says where and how to show it.
+    void KeepCalendarCurrent(bool keep);
+    CalendarKeeper &Keeper() const { return *keeper_; }
 
 private:
     AppStateModel &model_;
@@ -53,6 +57,8 @@ private:
     QList<QAction *> actions_;
     QAction *hideComparison_ = nullptr;
     QAction *remind_ = nullptr;
+    QAction *keep_ = nullptr;
+    CalendarKeeper *keeper_;
     QPointer<DaysWindow> days_;
     DaysOptions daysOptions_;  // the Days window's span and switches, for the rest of the run
     QPointer<CalendarWindow> calendar_;

@@ -20,6 +20,7 @@
 #include "ui/about/aboutpage.h"
 #include "ui/graph/chartkeys.h"
 #include "ui/graph/chartmenu.h"
+#include "ui/reminder/calendarkeeper.h"
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
 #include "ui/widgets/widgetcolors.h"
@@ -136,6 +137,8 @@ void frmMain::Form_Load()
 {
     ondrix::Form_Load(model_.StartUpState(), settingsFolder_, *this);
     LoadPeople();
+    // The kept calendar waits for the window's first frame: the loop runs this after the show.
+    QTimer::singleShot(0, &chartMenu->Keeper(), &CalendarKeeper::Start);
     // Said once, at start-up, rather than losing every session's changes in silence.
     if (!SettingsFileUsable(settingsFolder_)) {
         auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
