@@ -24,6 +24,7 @@
 #include "ui/graph/chartview.h"
 #include "ui/widgets/datenames.h"
 #include "filesizelimit.h"
+#include "nextdialog.h"
 #include "windowharness.h"
 
 using namespace ondrix;
@@ -380,6 +381,37 @@ private slots:
             QVERIFY(remind->isChecked());
             again.chartMenu().RemindOnCrucialDays(false);
         }
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    // Inside a sandbox no session reads the entry: the item says so and stays off, and nothing
+    // is written.
+    void theReminderIsNotSetInASandbox()
+    {
+        TempFolder config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+        const auto marker = config.path() / ".flatpak-info";
+        std::ofstream(marker) << "[Application]\nname=org.example.Ondrix\n";
+        qputenv("ONDRIX_SANDBOX_MARKER", QByteArray::fromStdString(marker.string()));
+        {
+            WindowHarness h;
+            QAction *remind = nullptr;
+            for (QAction *action : h.chartView()->actions())
+                if (action->text() == QLatin1String("Remind Me on Crucial Days"))
+                    remind = action;
+            QVERIFY(remind);
+            QString said;
+            OnNextDialog([&said](QWidget *dialog) {
+                said = static_cast<QMessageBox *>(dialog)->text();
+                static_cast<QMessageBox *>(dialog)->accept();
+            });
+            remind->trigger();
+            QVERIFY2(said.contains(QLatin1String("sandbox")) && said.contains(QLatin1String("cannot be set")), qPrintable(said));
+            QVERIFY(!remind->isChecked());
+            QVERIFY(!std::filesystem::exists(config.path() / "autostart"));
+        }
+        qunsetenv("ONDRIX_SANDBOX_MARKER");
         qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 

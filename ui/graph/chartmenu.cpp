@@ -66,6 +66,12 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
 
 void ChartMenu::RemindOnCrucialDays(bool remind)
 {
+    if (const std::optional<QString> why = Reminder::Unavailable(); remind && why) {
+        WarnPlain(window_, tr("Remind Me on Crucial Days"), *why);
+        const QSignalBlocker quiet(remind_);
+        remind_->setChecked(false);
+        return;
+    }
     QString error;
     if (Reminder::Set(remind, &error)) {
         // The tick changes in a menu already closed: the chart, where the focus returns, tells it.

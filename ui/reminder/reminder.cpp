@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "lifecycle/sandbox.h"
 #include "storage/reminderentry.h"
 #include "ui/export/filewriter.h"
 
@@ -18,6 +19,14 @@ QString Reminder::EntryPath()
 }
 
 bool Reminder::IsOn() { return QFileInfo::exists(EntryPath()); }
+
+std::optional<QString> Reminder::Unavailable()
+{
+    if (!InSandbox())
+        return std::nullopt;
+    return tr("Ondrix runs in a sandbox here (Flatpak), and no session reads a log-in entry written from inside it. "
+              "The reminder cannot be set in this copy of Ondrix yet; a copy installed from a package can set it.");
+}
 
 bool Reminder::Set(bool on, QString *error)
 {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <optional>
 
 namespace ondrix {
 
@@ -14,6 +15,10 @@ public:
     // ~/.config/autostart/org.example.Ondrix-reminder.desktop, or where XDG_CONFIG_HOME says.
     static QString EntryPath();
     static bool IsOn();
+    // Why the reminder cannot be set here, in the user's language: inside a sandbox no session
+    // reads an autostart entry the program writes (the Background portal is the way there).
+    // Nothing where it can.
+    static std::optional<QString> Unavailable();
     // Writes or removes the entry; false, with the reason in error, when it could not.
     static bool Set(bool on, QString *error);
 };
