@@ -25,11 +25,12 @@ std::filesystem::path PathOf(const QString &folder) { return std::filesystem::pa
 
 }  // namespace
 
-SearchService::SearchService(std::filesystem::path settingsFolder, QString program, Starter start, QObject *parent)
+SearchService::SearchService(std::filesystem::path settingsFolder, QString program, Starter start,
+                             std::chrono::milliseconds idleTime, QObject *parent)
     : QObject(parent), settingsFolder_(std::move(settingsFolder)), program_(std::move(program)), start_(std::move(start))
 {
     idle_.setSingleShot(true);
-    idle_.setInterval(kIdleTime);
+    idle_.setInterval(idleTime);
     connect(&idle_, &QTimer::timeout, this, &SearchService::idleTimeReached);
     idle_.start();
 }

@@ -30,7 +30,8 @@ public:
 
     // settingsFolder: where the window keeps its record and people; program: the program the
     // user runs, which opens the window.
-    SearchService(std::filesystem::path settingsFolder, QString program, Starter start, QObject *parent = nullptr);
+    SearchService(std::filesystem::path settingsFolder, QString program, Starter start,
+                  std::chrono::milliseconds idleTime = kIdleTime, QObject *parent = nullptr);
 
     // The people and the shown birth date as they are now; counts as a call.
     DesktopSearch Search();
