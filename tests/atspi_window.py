@@ -3,6 +3,7 @@
 """The main window through AT-SPI on the real program, as a screen reader hears it: a table of
 steps, each keys pressed and what must be heard after them.
 Usage: atspi_window.py (inside atspi_chart.sh: a session bus, the program running on $DISPLAY)."""
+import datetime
 import os
 import sys
 
@@ -72,6 +73,50 @@ steps = [
     ("Return clears it", ["Return"], [chart_says("Remind Me on Crucial Days: off."), reminder_entry(False)]),
 ]
 
+walk(steps, heard, check)
+
+
+def reading_of(day):
+    """How the program's readings start for a day, in English."""
+    return "%s, %s %d %04d: " % (day.strftime("%A"), day.strftime("%b"), day.day, day.year)
+
+
+def focus_with(name, description):
+    """The last focus heard is the push button, saying its purpose (not an old date)."""
+    def test():
+        event, _ = heard.last_focus()
+        if event is None:
+            return False, "no focus heard"
+        return (event[1], event[2], event[3]) == (pyatspi.ROLE_PUSH_BUTTON, name, description), \
+            "%s, %s" % (told(event[1], event[2]), event[3])
+    return test
+
+
+def told_on(name, *starts):
+    """The button's description changed once for each press, to the new day's reading."""
+    def test():
+        news = [d for role, n, d in heard.descriptions() if n == name]
+        right = len(news) == len(starts) and all(d.startswith(s) for d, s in zip(news, starts))
+        return right, "%s told %s" % (name, [d[:40] for d in news])
+    return test
+
+
+# The step buttons: every press heard, one bringing back a date told before too; a button reached
+# by Tab says its purpose, never the date of its last press.
+today = datetime.date.today()
+tomorrow = today + datetime.timedelta(days=1)
+steps = [
+    ("back to Day forth", ["shift+Tab"] * 6, [focus_with("Day forth", "Draws the chart a day later")]),
+    ("Space on it", ["space"], [told_on("Day forth", reading_of(tomorrow))]),
+    ("back to Day back", ["shift+Tab"], [focus_with("Day back", "Draws the chart a day earlier")]),
+    ("Return on it", ["Return"], [told_on("Day back", reading_of(today))]),
+    ("on to Day forth", ["Tab"], [focus_with("Day forth", "Draws the chart a day later")]),
+    ("keypad Enter on it, back to a day told before", ["KP_Enter"], [told_on("Day forth", reading_of(tomorrow))]),
+    ("on to Current Date", ["Tab"] * 5,
+     [focus_with("Current Date", "Draws the chart for the current date of the Settings page")]),
+    ("Space, Space: the same date twice", ["space", "space"],
+     [told_on("Current Date", reading_of(today), reading_of(today))]),
+]
 walk(steps, heard, check)
 
 check.done()

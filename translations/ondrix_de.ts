@@ -806,6 +806,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Legend</source>
         <translation>Legende</translation>
     </message>
+    <message>
+        <source>Draws the chart a day earlier</source>
+        <translation>Zeichnet das Diagramm einen Tag früher</translation>
+    </message>
+    <message>
+        <source>Draws the chart a day later</source>
+        <translation>Zeichnet das Diagramm einen Tag später</translation>
+    </message>
+    <message>
+        <source>Draws the chart a month earlier</source>
+        <translation>Zeichnet das Diagramm einen Monat früher</translation>
+    </message>
+    <message>
+        <source>Draws the chart a month later</source>
+        <translation>Zeichnet das Diagramm einen Monat später</translation>
+    </message>
+    <message>
+        <source>Draws the chart a year earlier</source>
+        <translation>Zeichnet das Diagramm ein Jahr früher</translation>
+    </message>
+    <message>
+        <source>Draws the chart a year later</source>
+        <translation>Zeichnet das Diagramm ein Jahr später</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::MonthsDialog</name>

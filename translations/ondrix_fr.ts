@@ -806,6 +806,30 @@ Voulez-vous le remplacer ?</translation>
         <source>Legend</source>
         <translation>Légende</translation>
     </message>
+    <message>
+        <source>Draws the chart a day earlier</source>
+        <translation>Trace le graphique un jour plus tôt</translation>
+    </message>
+    <message>
+        <source>Draws the chart a day later</source>
+        <translation>Trace le graphique un jour plus tard</translation>
+    </message>
+    <message>
+        <source>Draws the chart a month earlier</source>
+        <translation>Trace le graphique un mois plus tôt</translation>
+    </message>
+    <message>
+        <source>Draws the chart a month later</source>
+        <translation>Trace le graphique un mois plus tard</translation>
+    </message>
+    <message>
+        <source>Draws the chart a year earlier</source>
+        <translation>Trace le graphique un an plus tôt</translation>
+    </message>
+    <message>
+        <source>Draws the chart a year later</source>
+        <translation>Trace le graphique un an plus tard</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::MonthsDialog</name>

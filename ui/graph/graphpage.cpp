@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/accessibility/pressnews.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"
@@ -47,10 +48,11 @@ constexpr QColor kResetColor(192, 192, 0);
 constexpr FontSpec kRowHeadingFont{"MS Sans Serif", 12};
 
 QPushButton *MakeStepButton(const char *name, const QString &text, QColor color, const Twips &where,
-                            const QString &accessible, QWidget *parent)
+                            const QString &accessible, const QString &purpose, QWidget *parent)
 {
     auto *button = Named(Place(new ColorButton(text, color, parent), where), name);
     button->setAccessibleName(accessible);
+    new PressNews(button, purpose);
     return button;
 }
 
@@ -93,16 +95,22 @@ GraphPage::GraphPage(AppStateModel &model, const DateNames &names, QWidget *pare
     }
 
     const QString back = QStringLiteral("<---"), forth = QStringLiteral("--->");
-    cmdDayBack = MakeStepButton("cmdDayBack", back, kDayRow, layout::cmdDayBack, tr("Day back"), this);
-    cmdDayForth = MakeStepButton("cmdDayForth", forth, kDayRow, layout::cmdDayForth, tr("Day forth"), this);
-    cmdMonthBack = MakeStepButton("cmdMonthBack", back, kMonthRow, layout::cmdMonthBack, tr("Month back"), this);
-    cmdMonthForth = MakeStepButton("cmdMonthForth", forth, kMonthRow, layout::cmdMonthForth, tr("Month forth"), this);
-    cmdYearBack = MakeStepButton("cmdYearBack", back, kYearRow, layout::cmdYearBack, tr("Year back"), this);
-    cmdYearForth = MakeStepButton("cmdYearForth", forth, kYearRow, layout::cmdYearForth, tr("Year forth"), this);
+    cmdDayBack = MakeStepButton("cmdDayBack", back, kDayRow, layout::cmdDayBack, tr("Day back"),
+                                tr("Draws the chart a day earlier"), this);
+    cmdDayForth = MakeStepButton("cmdDayForth", forth, kDayRow, layout::cmdDayForth, tr("Day forth"),
+                                 tr("Draws the chart a day later"), this);
+    cmdMonthBack = MakeStepButton("cmdMonthBack", back, kMonthRow, layout::cmdMonthBack, tr("Month back"),
+                                  tr("Draws the chart a month earlier"), this);
+    cmdMonthForth = MakeStepButton("cmdMonthForth", forth, kMonthRow, layout::cmdMonthForth, tr("Month forth"),
+                                   tr("Draws the chart a month later"), this);
+    cmdYearBack = MakeStepButton("cmdYearBack", back, kYearRow, layout::cmdYearBack, tr("Year back"),
+                                 tr("Draws the chart a year earlier"), this);
+    cmdYearForth = MakeStepButton("cmdYearForth", forth, kYearRow, layout::cmdYearForth, tr("Year forth"),
+                                  tr("Draws the chart a year later"), this);
     cmdReset = Named(Place(new ColorButton(QStringLiteral("Current Date"), kResetColor, this), layout::cmdReset),
                      "cmdReset");
     cmdReset->setAccessibleName(tr("Current Date"));
-    cmdReset->setAccessibleDescription(tr("Draws the chart for the current date of the Settings page"));
+    new PressNews(cmdReset, tr("Draws the chart for the current date of the Settings page"));
     Picture1->setAccessibleName(tr("Legend"));
 
     connect(chkEmotional, &QCheckBox::clicked, this, &GraphPage::chkEmotional_Click);
@@ -227,9 +235,7 @@ bool GraphPage::StepChartBy(int days)
 
 void GraphPage::TellDate(QWidget *button)
 {
-    // Qt 6.4 has no announcement: the pressed button, which holds the focus, carries the new
-    // date and legend in its description, and the change is told to assistive tools.
-    TellDescription(button, ChartReadings::Reading(model_.State(), 0, names_));
+    PressNews::Of(button)->Tell(ChartReadings::Reading(model_.State(), 0, names_));
 }
 
 void GraphPage::cmdDayBack_Click() { Step(DateUnit::Day, -1, cmdDayBack); }

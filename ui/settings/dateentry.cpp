@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/accessibility/pressnews.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/widgets/datefield.h"
 #include "ui/widgets/spinbutton.h"
@@ -131,7 +132,7 @@ DateEntry::DateEntry(AppStateModel &model, QWidget *picture) : QObject(picture),
     cmdSystemDate = Named(Place(new QPushButton(QStringLiteral("Apply System  Date"), picture), layout::cmdSystemDate),
                           "cmdSystemDate");
     cmdSystemDate->setAccessibleName(tr("Apply System Date"));
-    cmdSystemDate->setAccessibleDescription(tr("Makes today the current date"));
+    new PressNews(cmdSystemDate, tr("Makes today the current date"));
     lblDays = Named(Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays), "lblDays");
     lblDays->setAccessibleName(lblDays->text().simplified());
 
@@ -258,7 +259,7 @@ void DateEntry::cmdSystemDate_Click()
 {
     FillDateFields(DateGroup::Current, CalendarDateOf(Today()));
     // Heard where the focus is: the date now shown, with its legend.
-    TellDescription(cmdSystemDate, ChartReadings::Reading(model_.State(), 0, DateNamesOf(QLocale())));
+    PressNews::Of(cmdSystemDate)->Tell(ChartReadings::Reading(model_.State(), 0, DateNamesOf(QLocale())));
 }
 
 QString DateEntry::FieldDescription() { return tr("Shown only: the spin button beside it changes it"); }
