@@ -117,15 +117,15 @@
     </message>
     <message>
         <source>%1: %2 %3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3, %4 %5</translation>
     </message>
     <message>
         <source>shown person</source>
-        <translation type="unfinished"></translation>
+        <translation>angezeigte Person</translation>
     </message>
     <message>
         <source>crucial day</source>
-        <translation type="unfinished"></translation>
+        <translation>kritischer Tag</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@
     <message>
         <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
         <translation>Der Ordner des Programms enthält in seinem Namen einen Zeilenumbruch oder ein Steuerzeichen, die ein Desktop-Eintrag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Ondrix runs in a sandbox here (Flatpak), and no session reads a log-in entry written from inside it. The reminder cannot be set in this copy of Ondrix yet; a copy installed from a package can set it.</source>
+        <translation>Ondrix läuft hier in einer Sandbox (Flatpak), und keine Sitzung liest einen Autostart-Eintrag, der darin geschrieben wurde. In dieser Ondrix-Installation kann die Erinnerung noch nicht eingerichtet werden; eine aus einem Paket installierte kann sie einrichten.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +209,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Week %1</source>
         <translation>Woche %1</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CalendarKeeper</name>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Die Datei konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>Ihr Ordner konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -325,83 +340,83 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>ondrix::ChartKeys</name>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langsam</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Peak of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhepunkt: %1.</translation>
     </message>
     <message>
         <source>Trough of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefpunkt: %1.</translation>
     </message>
     <message>
         <source>Crucial day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Tag: %1.</translation>
     </message>
     <message>
         <source>No peak ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Höhepunkt mehr im Kalender.</translation>
     </message>
     <message>
         <source>No trough ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tiefpunkt mehr im Kalender.</translation>
     </message>
     <message>
         <source>No crucial day ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein kritischer Tag mehr im Kalender.</translation>
     </message>
     <message>
         <source>No crucial day before in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein früherer kritischer Tag im Kalender.</translation>
     </message>
     <message>
         <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende, der erste und der letzte Tag; Pfeil nach oben und unten, alle Zyklen oder einer; Bild ab und Bild auf, der nächste und der vorige kritische Tag; ] und [, der nächste Höhepunkt und Tiefpunkt; P, das Diagramm als Ton abspielen, P oder Leertaste zum Anhalten; + und -, die Geschwindigkeit des Tons; Esc während der Wiedergabe, den Ton anhalten; H, diese Tasten.</translation>
     </message>
     <message>
         <source>All cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zyklen</translation>
     </message>
     <message>
         <source>Reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlesen: %1.</translation>
     </message>
     <message>
         <source>Chart moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm verschoben auf %1.</translation>
     </message>
     <message>
         <source>Sound stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton angehalten.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Tonausgabe</translation>
     </message>
     <message>
         <source>Playing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: %1.</translation>
     </message>
     <message>
         <source>Sound speed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tongeschwindigkeit: %1.</translation>
     </message>
     <message>
         <source>The fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die schnellste.</translation>
     </message>
     <message>
         <source>The slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die langsamste.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Remind Me on Crucial Days: off.</source>
         <translation>An kritische Tage erinnern: aus.</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current</source>
+        <translation>Meinen Kalender aktuell halten</translation>
+    </message>
+    <message>
+        <source>The calendar could not be changed in %1.
+
+%2</source>
+        <translation>Der Kalender konnte in %1 nicht geändert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current: on.</source>
+        <translation>Meinen Kalender aktuell halten: ein.</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current: off.</source>
+        <translation>Meinen Kalender aktuell halten: aus.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +864,45 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Draws the chart a year later</source>
         <translation>Zeichnet das Diagramm ein Jahr später</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::KeptCalendarDialog</name>
+    <message>
+        <source>Keep My Calendar Current</source>
+        <translation>Meinen Kalender aktuell halten</translation>
+    </message>
+    <message>
+        <source>Ondrix keeps the crucial days of everyone in your list of people, for the next twelve months, in this file, and rewrites it whenever they change:</source>
+        <translation>Ondrix hält die kritischen Tage aller Personen Ihrer Liste für die nächsten zwölf Monate in dieser Datei bereit und schreibt sie neu, sobald sie sich ändern:</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s file</source>
+        <translation>Die Datei des Kalenders</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the file&apos;s path</source>
+        <translation>Kopiert den Pfad der Datei</translation>
+    </message>
+    <message>
+        <source>Then, in your calendar program:</source>
+        <translation>Dann in Ihrem Kalenderprogramm:</translation>
+    </message>
+    <message>
+        <source>GNOME Calendar and Evolution: add a calendar from this file.</source>
+        <translation>GNOME Kalender und Evolution: einen Kalender aus dieser Datei hinzufügen.</translation>
+    </message>
+    <message>
+        <source>KOrganizer: add an iCal file calendar for this file, with “Monitor file” on.</source>
+        <translation>KOrganizer: einen Kalender aus einer iCal-Datei für diese Datei hinzufügen, mit eingeschaltetem „Datei überwachen“.</translation>
+    </message>
+    <message>
+        <source>Thunderbird: add a network calendar at %1</source>
+        <translation>Thunderbird: einen Netzwerkkalender unter %1 hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -117,15 +117,15 @@
     </message>
     <message>
         <source>%1: %2 %3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3, %4 %5</translation>
     </message>
     <message>
         <source>shown person</source>
-        <translation type="unfinished"></translation>
+        <translation>personne affichée</translation>
     </message>
     <message>
         <source>crucial day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour critique</translation>
     </message>
 </context>
 <context>
@@ -160,6 +160,10 @@
     <message>
         <source>The program&apos;s folder has a line break or a control character in its name, which a desktop entry cannot hold.</source>
         <translation>Le nom du dossier du programme contient un saut de ligne ou un caractère de contrôle, qu’une entrée de bureau ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Ondrix runs in a sandbox here (Flatpak), and no session reads a log-in entry written from inside it. The reminder cannot be set in this copy of Ondrix yet; a copy installed from a package can set it.</source>
+        <translation>Ondrix s’exécute ici dans un bac à sable (Flatpak), et aucune session ne lit une entrée de démarrage écrite depuis celui-ci. Le rappel ne peut pas encore être mis en place dans cette copie d’Ondrix ; une copie installée depuis un paquet peut le mettre en place.</translation>
     </message>
 </context>
 <context>
@@ -205,6 +209,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Week %1</source>
         <translation>Semaine %1</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::CalendarKeeper</name>
+    <message>
+        <source>It could not be removed.</source>
+        <translation>Le fichier n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>Its folder could not be made.</source>
+        <translation>Son dossier n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -325,83 +340,83 @@ Voulez-vous le remplacer ?</translation>
     <name>ondrix::ChartKeys</name>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lente</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>Peak of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommet : %1.</translation>
     </message>
     <message>
         <source>Trough of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creux : %1.</translation>
     </message>
     <message>
         <source>Crucial day of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour critique : %1.</translation>
     </message>
     <message>
         <source>No peak ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun sommet plus loin dans le calendrier.</translation>
     </message>
     <message>
         <source>No trough ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun creux plus loin dans le calendrier.</translation>
     </message>
     <message>
         <source>No crucial day ahead in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jour critique plus loin dans le calendrier.</translation>
     </message>
     <message>
         <source>No crucial day before in the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jour critique plus tôt dans le calendrier.</translation>
     </message>
     <message>
         <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches du graphique : Gauche et Droite, un jour ; Début et Fin, le premier et le dernier jour ; Haut et Bas, tous les cycles ou un seul ; Page suivante et Page précédente, le jour critique suivant et le précédent ; ] et [, le sommet et le creux suivants ; P, jouer le graphique en son, P ou Espace pour arrêter ; + et -, la vitesse du son ; Échap pendant la lecture audio, arrêter le son ; H, ces touches.</translation>
     </message>
     <message>
         <source>All cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les cycles</translation>
     </message>
     <message>
         <source>Reading %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture : %1.</translation>
     </message>
     <message>
         <source>Chart moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique déplacé au %1.</translation>
     </message>
     <message>
         <source>Sound stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son arrêté.</translation>
     </message>
     <message>
         <source>No sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de sortie audio</translation>
     </message>
     <message>
         <source>Playing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture audio : %1.</translation>
     </message>
     <message>
         <source>Sound speed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du son : %1.</translation>
     </message>
     <message>
         <source>The fastest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus rapide.</translation>
     </message>
     <message>
         <source>The slowest.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus lente.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +472,26 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Remind Me on Crucial Days: off.</source>
         <translation>Me rappeler les jours critiques : désactivé.</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current</source>
+        <translation>Garder mon calendrier à jour</translation>
+    </message>
+    <message>
+        <source>The calendar could not be changed in %1.
+
+%2</source>
+        <translation>Le calendrier n’a pas pu être modifié dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current: on.</source>
+        <translation>Garder mon calendrier à jour : activé.</translation>
+    </message>
+    <message>
+        <source>Keep My Calendar Current: off.</source>
+        <translation>Garder mon calendrier à jour : désactivé.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +864,45 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Draws the chart a year later</source>
         <translation>Trace le graphique un an plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::KeptCalendarDialog</name>
+    <message>
+        <source>Keep My Calendar Current</source>
+        <translation>Garder mon calendrier à jour</translation>
+    </message>
+    <message>
+        <source>Ondrix keeps the crucial days of everyone in your list of people, for the next twelve months, in this file, and rewrites it whenever they change:</source>
+        <translation>Ondrix garde les jours critiques de toutes les personnes de votre liste, pour les douze prochains mois, dans ce fichier, et le réécrit chaque fois qu’ils changent :</translation>
+    </message>
+    <message>
+        <source>The calendar&apos;s file</source>
+        <translation>Le fichier du calendrier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the file&apos;s path</source>
+        <translation>Copie le chemin du fichier</translation>
+    </message>
+    <message>
+        <source>Then, in your calendar program:</source>
+        <translation>Puis, dans votre programme de calendrier :</translation>
+    </message>
+    <message>
+        <source>GNOME Calendar and Evolution: add a calendar from this file.</source>
+        <translation>Agenda de GNOME et Evolution : ajouter un calendrier à partir de ce fichier.</translation>
+    </message>
+    <message>
+        <source>KOrganizer: add an iCal file calendar for this file, with “Monitor file” on.</source>
+        <translation>KOrganizer : ajouter un calendrier de fichier iCal pour ce fichier, avec « Surveiller le fichier » activé.</translation>
+    </message>
+    <message>
+        <source>Thunderbird: add a network calendar at %1</source>
+        <translation>Thunderbird : ajouter un agenda réseau à l’adresse %1</translation>
     </message>
 </context>
 <context>
