@@ -13,7 +13,9 @@
 #include <QtTest>
 
 #include "ui/chart/chartdrawing.h"
+#include "ui/graph/chartview.h"
 #include "ui/widgets/datenames.h"
+#include "accessibilityevents.h"
 #include "nextdialog.h"
 #include "windowharness.h"
 
@@ -25,6 +27,10 @@ namespace {
 struct Expected {
     QString copyChart, print, yes;
     QString redSlider, birthMonth, physical;  // what assistive tools are told
+    QString calendar, keepCurrent;            // the chart menu's newer items
+    // What the chart's keys tell, each from the start of what is heard.
+    QString readingPhysical, readingAll, speedFast, theFastest, crucialPhysical, noSound, keys;
+    QString soundStopped, playingAll;  // heard only with a sound server, so looked up as the window would
 };
 
 Expected ForSystemLanguage()
@@ -32,13 +38,31 @@ Expected ForSystemLanguage()
     switch (QLocale().language()) {
     case QLocale::German:
         return {QStringLiteral("Diagramm kopieren"), QStringLiteral("Drucken…"), QStringLiteral("&Ja"),
-                QStringLiteral("Hintergrund Rot"), QStringLiteral("Geburtsmonat"), QStringLiteral("Körperlich")};
+                QStringLiteral("Hintergrund Rot"), QStringLiteral("Geburtsmonat"), QStringLiteral("Körperlich"),
+                QStringLiteral("Kalender…"), QStringLiteral("Meinen Kalender aktuell halten"),
+                QStringLiteral("Vorlesen: Körperlich."), QStringLiteral("Vorlesen: Alle Zyklen."),
+                QStringLiteral("Tongeschwindigkeit: schnell."), QStringLiteral("Tongeschwindigkeit: schnell. Die schnellste."),
+                QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe "),
+                QStringLiteral("Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende"),
+                QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen.")};
     case QLocale::French:
         return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui"),
-                QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique")};
+                QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique"),
+                QStringLiteral("Calendrier…"), QStringLiteral("Garder mon calendrier à jour"),
+                QStringLiteral("Lecture : Physique."), QStringLiteral("Lecture : Tous les cycles."),
+                QStringLiteral("Vitesse du son : rapide."), QStringLiteral("Vitesse du son : rapide. La plus rapide."),
+                QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio "),
+                QStringLiteral("Touches du graphique : Gauche et Droite, un jour ; Début et Fin"),
+                QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles.")};
     default:
         return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes"),
-                QStringLiteral("Background red"), QStringLiteral("Birth month"), QStringLiteral("Physical")};
+                QStringLiteral("Background red"), QStringLiteral("Birth month"), QStringLiteral("Physical"),
+                QStringLiteral("Calendar…"), QStringLiteral("Keep My Calendar Current"),
+                QStringLiteral("Reading Physical."), QStringLiteral("Reading All cycles."),
+                QStringLiteral("Sound speed fast."), QStringLiteral("Sound speed fast. The fastest."),
+                QStringLiteral("Crucial day of Physical."), QStringLiteral("No sound output "),
+                QStringLiteral("Chart keys: Left and Right, a day; Home and End"),
+                QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles.")};
     }
 }
 
@@ -62,6 +86,53 @@ private slots:
         const Expected expected = ForSystemLanguage();
         QCOMPARE(actions.value(0), expected.copyChart);
         QCOMPARE(actions.value(2), expected.print);
+        QVERIFY2(actions.contains(expected.calendar), qPrintable(actions.join(QLatin1Char('|'))));
+        QVERIFY2(actions.contains(expected.keepCurrent), qPrintable(actions.join(QLatin1Char('|'))));
+    }
+
+    // What the chart's keys tell a screen reader, in the user's language, the day's reading after it.
+    void theChartKeysSpeakTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("told");
+        const Expected expected = ForSystemLanguage();
+        QTest::newRow("Down: one cycle") << "Down" << expected.readingPhysical + QLatin1Char(' ');
+        QTest::newRow("four Downs: all again") << "Down Down Down Down" << expected.readingAll + QLatin1Char(' ');
+        QTest::newRow("+: the speed") << "+" << expected.speedFast + QLatin1Char(' ');
+        QTest::newRow("+ twice: no faster") << "+ +" << expected.theFastest + QLatin1Char(' ');
+        QTest::newRow("Page Down of one cycle") << "Down PgDown" << expected.crucialPhysical + QLatin1Char(' ');
+        QTest::newRow("P with no sound output") << "P" << expected.noSound;
+        QTest::newRow("H: the keys") << "H" << expected.keys;
+    }
+
+    void theChartKeysSpeakTheUsersLanguage()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, told);
+        WindowHarness h;
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(1);
+        ChartView *chart = h.chartView();
+        chart->setFocus(Qt::TabFocusReason);
+        const AccessibilityEvents listening;
+        QVERIFY(listening.Active());
+        for (const QString &key : keys.split(QLatin1Char(' ')))
+            QTest::keySequence(chart, QKeySequence(key));
+        const QStringList heard = listening.DescriptionsTold(chart);
+        QVERIFY(!heard.isEmpty());
+        QVERIFY2(heard.back().startsWith(told), qPrintable(heard.back()));
+    }
+
+    // The end of a sound and its start are told only where a sound server plays it: their texts,
+    // from the translations the window loaded, in the keys' own words.
+    void theSoundsWordsAreTranslatedToo()
+    {
+        WindowHarness h;
+        const Expected expected = ForSystemLanguage();
+        QCOMPARE(QCoreApplication::translate("ondrix::ChartKeys", "Sound stopped."), expected.soundStopped);
+        QCOMPARE(QCoreApplication::translate("ondrix::ChartKeys", "Playing %1.")
+                     .arg(QCoreApplication::translate("ondrix::ChartKeys", "All cycles")),
+                 expected.playingAll);
     }
 
     void theToolkitsOwnTextsToo()
