@@ -2,6 +2,9 @@
 // The chart's keys beyond the day-by-day walk, on the real window, as assistive tools are told
 // them: which cycle is read, the jumps, the sound's speed, the keys' help, and P with no sound.
 #include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -58,6 +61,7 @@ private slots:
     void oneCycleWhileComparingReadsBoth();
     void speedIsKeptWithTheViewSettings();
     void helpIsHeardAndShown();
+    void helpFitsOnTheScreen();
     void noSoundOutputIsToldAndEscStillEnds();
 };
 
@@ -184,7 +188,34 @@ void TestChartKeys::helpIsHeardAndShown()
     QVERIFY(listening.DescriptionsTold(f.chart).back().startsWith(ChartKeys::KeysText()));
     QVERIFY(ChartKeys::KeysText().contains(QLatin1String("Page Down")));
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), ChartKeys::KeysText());
+    QCOMPARE(QToolTip::text(), ChartKeys::KeysTip());
+}
+
+// The keys on one line would run past the screen: the tip shown is wrapped within it, a group of
+// keys to a line, and reads as the spoken text does, word for word.
+void TestChartKeys::helpFitsOnTheScreen()
+{
+    ChartFocused f;
+    const QRect screen = f.chart->screen()->availableGeometry();
+    QVERIFY2(QFontMetrics(QToolTip::font()).horizontalAdvance(ChartKeys::KeysText()) > screen.width(),
+             "the keys fit on one line of this screen, which cannot show the wrapping");
+    f.Press(QStringLiteral("H"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QLabel *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            tip = qobject_cast<QLabel *>(widget);
+    QVERIFY(tip);
+    QVERIFY(tip->wordWrap());
+    QVERIFY2(tip->width() <= screen.width(), qPrintable(QString::number(tip->width())));
+    QVERIFY2(screen.contains(tip->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())));
+    QTextDocument shown;
+    shown.setHtml(tip->text());
+    const QStringList lines = shown.toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), ChartKeys::KeysText().count(QLatin1Char(';')) + 1);
+    QVERIFY2(lines.value(1).startsWith(QLatin1String("Home and End")), qPrintable(lines.value(1)));
+    QCOMPARE(lines.join(QLatin1Char(' ')), ChartKeys::KeysText());
 }
 
 // No plugin beside the program, then the plugin but no sound server: "No sound output", at once,

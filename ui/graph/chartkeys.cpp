@@ -80,6 +80,21 @@ QString ChartKeys::KeysText()
               "while playing, stop the sound; H, these keys.");
 }
 
+QString ChartKeys::KeysTip()
+{
+    // A tooltip wraps only as rich text: the groups are broken apart at their semicolons, and
+    // pre-wrap still wraps a group too long for the tip's width. Escaped, as a translation may
+    // hold a character that markup would take. Only the space after a break goes: French keeps
+    // its space before the semicolon.
+    QStringList lines;
+    for (QString group : KeysText().split(QLatin1Char(';'))) {
+        while (!group.isEmpty() && group.front().isSpace())
+            group.remove(0, 1);
+        lines << group.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(lines.join(QStringLiteral(";<br>")));
+}
+
 QString ChartKeys::ChoiceName() const
 {
     const BiorhythmCycle *cycle = graph_.WalkCycle();
@@ -199,7 +214,7 @@ void ChartKeys::ChangeSpeed(int by)
 void ChartKeys::TellKeys()
 {
     chart_.Announce(KeysText());
-    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), KeysText(), &chart_);
+    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), KeysTip(), &chart_);
 }
 
 }  // namespace ondrix

@@ -30,6 +30,8 @@ public:
 
     // What H tells.
     static QString KeysText();
+    // What H shows: the same, a group of keys to a line, so that it never runs past the screen.
+    static QString KeysTip();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
