@@ -10,8 +10,9 @@
 
 namespace ondrix {
 
-// Days from 30 December 1899 (day 0); earlier days are negative. Always whole.
-using DateSerial = double;
+// Days from 30 December 1899 (day 0); earlier days are negative. A whole number of days: the
+// settings record stores dates as doubles, and only its encoder and decoder see them.
+using DateSerial = std::int32_t;
 
 inline constexpr DateSerial kFirstDate = -657434;  // 1 January 100
 inline constexpr DateSerial kLastDate = 2958465;   // 31 December 9999
@@ -21,7 +22,8 @@ inline constexpr int kLastFieldYear = 3000;
 
 enum class DateUnit { Day, Month, Year };
 
-// True for a whole number of days within 1 January 100 .. 31 December 9999.
+// True for a whole number of days within 1 January 100 .. 31 December 9999; takes a double so that
+// a record's stored value is checked before it becomes a date.
 bool IsSupportedDate(double serial);
 
 // The serial of a calendar day, or nothing when the day does not exist or lies out of range.

@@ -55,8 +55,9 @@ std::fstream OpenForUpdate(const std::filesystem::path &file)
 SettingsBytes EncodeSettings(const SettingsRecord &record)
 {
     SettingsBytes bytes{};
-    PutLittleEndian(&bytes[0], std::bit_cast<std::uint64_t>(record.BirthDate), 8);
-    PutLittleEndian(&bytes[8], std::bit_cast<std::uint64_t>(record.CurrentDate), 8);
+    // The record keeps its dates as the doubles it has always held.
+    PutLittleEndian(&bytes[0], std::bit_cast<std::uint64_t>(static_cast<double>(record.BirthDate)), 8);
+    PutLittleEndian(&bytes[8], std::bit_cast<std::uint64_t>(static_cast<double>(record.CurrentDate)), 8);
     for (int slot = 1; slot <= ColorSlots::kLast; ++slot)
         PutLittleEndian(&bytes[kColorsOffset + 4 * static_cast<std::size_t>(slot)],
                         static_cast<std::uint32_t>(record.Colors[slot]), 4);
@@ -65,9 +66,15 @@ SettingsBytes EncodeSettings(const SettingsRecord &record)
 
 SettingsRecord DecodeSettings(const SettingsBytes &bytes)
 {
+    // A date that is no whole supported day can only come from a damaged file; it alone takes
+    // its default, so that the rest of the user's settings survive.
+    const auto date = [&](std::size_t offset, auto fallback) {
+        const double stored = std::bit_cast<double>(GetLittleEndian(&bytes[offset], 8));
+        return IsSupportedDate(stored) ? static_cast<DateSerial>(stored) : fallback();
+    };
     SettingsRecord record;
-    record.BirthDate = std::bit_cast<double>(GetLittleEndian(&bytes[0], 8));
-    record.CurrentDate = std::bit_cast<double>(GetLittleEndian(&bytes[8], 8));
+    record.BirthDate = date(0, [] { return DefaultSettings().BirthDate; });
+    record.CurrentDate = date(8, Today);
     for (int slot = 1; slot <= ColorSlots::kLast; ++slot)
         record.Colors[slot] = static_cast<ColorRef>(static_cast<std::uint32_t>(
             GetLittleEndian(&bytes[kColorsOffset + 4 * static_cast<std::size_t>(slot)], 4)));
@@ -83,16 +90,10 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart)
 {
     SettingsBytes bytes{};
     std::copy_n(fileStart.begin(), std::min(fileStart.size(), bytes.size()), bytes.begin());
-    SettingsRecord record = DecodeSettings(bytes);
     // 0.0 (and -0.0) mean nothing was saved.
-    if (record.BirthDate == 0.0)
+    if (std::bit_cast<double>(GetLittleEndian(&bytes[0], 8)) == 0.0)
         return DefaultSettings();
-    // A date that is no whole supported day can only come from a damaged file; it alone takes
-    // its default, so that the rest of the user's settings survive.
-    if (!IsSupportedDate(record.BirthDate))
-        record.BirthDate = DefaultSettings().BirthDate;
-    if (!IsSupportedDate(record.CurrentDate))
-        record.CurrentDate = Today();
+    SettingsRecord record = DecodeSettings(bytes);
     for (ColorRef &color : record.Colors)
         color &= 0xFFFFFF;
     return record;

@@ -27,7 +27,8 @@ using SettingsBytes = std::array<std::uint8_t, kSettingsRecordSize>;
 // Little-endian, byte by byte, whatever the host. The four bytes before slot 1 are always 0.
 SettingsBytes EncodeSettings(const SettingsRecord &record);
 
-// Exactly as stored, without any check.
+// As stored, but for a date that is no whole supported day, which only a damaged file holds:
+// it takes its default (the birth date's, or today).
 SettingsRecord DecodeSettings(const SettingsBytes &bytes);
 
 // 24 October 1979, today, and the six default colours.

@@ -27,7 +27,7 @@ int LastDayOfMonth(int year, int month)
 
 TEST(Dates, AnchorValues)
 {
-    EXPECT_EQ(SerialFromParts(1899, 12, 30), 0.0);
+    EXPECT_EQ(SerialFromParts(1899, 12, 30), 0);
     EXPECT_EQ(SerialFromParts(1900, 1, 1), 2.0);
     EXPECT_EQ(SerialFromParts(1979, 10, 24), 29152.0);
     EXPECT_EQ(SerialFromParts(100, 1, 1), kFirstDate);

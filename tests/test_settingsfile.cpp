@@ -17,6 +17,7 @@ using namespace ondrix;
 using ondrix::testsupport::Bytes;
 using ondrix::testsupport::ReadAll;
 using ondrix::testsupport::Record;
+using ondrix::testsupport::StoredBytes;
 using ondrix::testsupport::WriteAll;
 
 namespace {
@@ -72,8 +73,8 @@ TEST_F(SettingsFile, RecordsThatMeanNoSettings)
     const std::vector<std::vector<std::uint8_t>> files{
         {},
         std::vector<std::uint8_t>(44, 0),
-        Bytes(Record(0.0, 30000, {{1, 2, 3, 4, 5, 6}})),
-        Bytes(Record(-0.0, 30000, {{1, 2, 3, 4, 5, 6}})),
+        StoredBytes(0.0, 30000, {{1, 2, 3, 4, 5, 6}}),
+        StoredBytes(-0.0, 30000, {{1, 2, 3, 4, 5, 6}}),
     };
     for (const auto &bytes : files) {
         WriteAll(file, bytes);
@@ -87,34 +88,34 @@ TEST_F(SettingsFile, DamagedRecordsAreMadeSoundAtLoad)
     const double inf = std::numeric_limits<double>::infinity();
     const ColorSlots colors{{1, 2, 3, 4, 5, 6}};
     struct Case {
-        SettingsRecord stored;
+        std::vector<std::uint8_t> stored;
         SettingsRecord loaded;
     } cases[] = {
         // A birth date that is no whole supported day takes its default; the rest is kept.
-        {Record(nan, 30000, colors), Record(29152, 30000, colors)},
-        {Record(inf, 30000, colors), Record(29152, 30000, colors)},
-        {Record(-inf, 30000, colors), Record(29152, 30000, colors)},
-        {Record(29152.5, 30000, colors), Record(29152, 30000, colors)},
-        {Record(kLastDate + 1, 30000, colors), Record(29152, 30000, colors)},
-        {Record(kFirstDate - 1, 30000, colors), Record(29152, 30000, colors)},
-        {Record(1e300, 30000, colors), Record(29152, 30000, colors)},
-        {Record(nan, nan, colors), Record(29152, kPinnedToday, colors)},
+        {StoredBytes(nan, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(inf, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(-inf, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(29152.5, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(kLastDate + 1, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(kFirstDate - 1, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(1e300, 30000, colors), Record(29152, 30000, colors)},
+        {StoredBytes(nan, nan, colors), Record(29152, kPinnedToday, colors)},
         // A bad current date becomes today.
-        {Record(29152, nan, colors), Record(29152, kPinnedToday, colors)},
-        {Record(29152, -inf, colors), Record(29152, kPinnedToday, colors)},
-        {Record(29152, 0.25, colors), Record(29152, kPinnedToday, colors)},
-        {Record(29152, kLastDate + 1, colors), Record(29152, kPinnedToday, colors)},
+        {StoredBytes(29152, nan, colors), Record(29152, kPinnedToday, colors)},
+        {StoredBytes(29152, -inf, colors), Record(29152, kPinnedToday, colors)},
+        {StoredBytes(29152, 0.25, colors), Record(29152, kPinnedToday, colors)},
+        {StoredBytes(29152, kLastDate + 1, colors), Record(29152, kPinnedToday, colors)},
         // 0.0 is a real current date: 30 December 1899.
-        {Record(29152, 0.0, colors), Record(29152, 0.0, colors)},
-        {Record(kFirstDate, kLastDate, colors), Record(kFirstDate, kLastDate, colors)},
+        {StoredBytes(29152, 0.0, colors), Record(29152, 0.0, colors)},
+        {StoredBytes(kFirstDate, kLastDate, colors), Record(kFirstDate, kLastDate, colors)},
         // Colours keep their low 24 bits.
-        {Record(29152, 30000, {{-1, 0x01000000, 0x7FFFFFFF, std::numeric_limits<ColorRef>::min(), 0x12345678, 0xFFFFFF}}),
+        {StoredBytes(29152, 30000, {{-1, 0x01000000, 0x7FFFFFFF, std::numeric_limits<ColorRef>::min(), 0x12345678, 0xFFFFFF}}),
          Record(29152, 30000, {{0xFFFFFF, 0, 0xFFFFFF, 0, 0x345678, 0xFFFFFF}})},
     };
     for (const auto &c : cases) {
-        WriteAll(file, Bytes(c.stored));
+        WriteAll(file, c.stored);
         const SettingsRecord loaded = LoadSettings(folder.path());
-        EXPECT_EQ(loaded, c.loaded) << c.stored.BirthDate << ' ' << c.stored.CurrentDate;
+        EXPECT_EQ(loaded, c.loaded) << "case " << (&c - cases);
         EXPECT_TRUE(IsSupportedDate(loaded.BirthDate));
         EXPECT_TRUE(IsSupportedDate(loaded.CurrentDate));
     }

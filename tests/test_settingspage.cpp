@@ -105,8 +105,8 @@ private slots:
 
     void daysLivedLine_data()
     {
-        QTest::addColumn<double>("birth");
-        QTest::addColumn<double>("current");
+        QTest::addColumn<DateSerial>("birth");
+        QTest::addColumn<DateSerial>("current");
         QTest::addColumn<QString>("line");
         QTest::newRow("later") << Day(2000, 1, 1) << Day(2000, 1, 11) << "You have lived  10 days";
         QTest::newRow("same day") << Day(2000, 1, 1) << Day(2000, 1, 1) << "You have lived  0 days";
@@ -115,8 +115,8 @@ private slots:
 
     void daysLivedLine()
     {
-        QFETCH(double, birth);
-        QFETCH(double, current);
+        QFETCH(DateSerial, birth);
+        QFETCH(DateSerial, current);
         QFETCH(QString, line);
         WindowHarness h(Record(birth, current));
         QCOMPARE(h.control<QLabel>("lblDays")->text(), line);

@@ -149,7 +149,7 @@ private slots:
         std::filesystem::remove(h.folder.path() / kSettingsFileName);
         h.w().close();
         QVERIFY(!std::filesystem::exists(h.folder.path() / kSettingsFileName));
-        QCOMPARE(saved.CurrentDate, 40000.0);
+        QCOMPARE(saved.CurrentDate, 40000);
         QCOMPARE(saved.BirthDate, 29152.0);
         QCOMPARE(saved.Colors[3], 0x123456);
     }
