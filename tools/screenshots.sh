@@ -61,3 +61,51 @@ calendar_shot calendar-month
 xdotool windowfocus --sync "$calendar" key alt+y
 sleep 0.8
 calendar_shot calendar-year
+
+# A comparison on the chart, with its key under it: a second run over a list of two people,
+# Anna shown, Ben compared from the People dialog (the chart menu's seventh item) by the keys.
+kill "$app"
+wait "$app" 2>/dev/null || true
+cat > "$work/people.json" <<'PEOPLE'
+[
+  {"name": "Anna", "birth": "1990-03-15"},
+  {"name": "Ben", "birth": "1987-08-21"}
+]
+PEOPLE
+QT_SCALE_FACTOR=$scale "$work/ondrix" --open --person Anna >/dev/null 2>&1 &
+app=$!
+window=""
+for _ in $(seq 50); do
+    window=$(xdotool search --name '^Ondrix $' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not appear again" >&2; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+main_x=$X main_y=$Y main_width=$WIDTH main_height=$HEIGHT
+xdotool mousemove $((X + 120 * scale)) $((Y + 24 * scale)) click 1
+sleep 0.5
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 3
+sleep 0.5
+xdotool key --delay 100 Down Down Down Down Down Down Down Return
+wait_for() {  # window title
+    for _ in $(seq 50); do
+        found=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+    echo "the $1 window did not appear" >&2
+    exit 1
+}
+people=$(wait_for People)
+sleep 0.5
+# The list has the focus on Anna, who is shown; Ben is next, and Compare… the fifth button on.
+xdotool windowfocus --sync "$people" key --delay 100 Down Tab Tab Tab Tab Tab space
+compare=$(wait_for Compare)
+sleep 0.5
+# From the figures the next in turn is Show on Chart, laid out before Close.
+xdotool windowfocus --sync "$compare" key --delay 100 Tab space
+sleep 0.5
+xdotool windowfocus --sync "$people" key Escape
+sleep 0.8
+import -window root -crop "${main_width}x${main_height}+${main_x}+${main_y}" "$root/docs/compare-chart$suffix.png"
+echo "docs/compare-chart$suffix.png"
