@@ -62,14 +62,17 @@ xdotool windowfocus --sync "$calendar" key alt+y
 sleep 0.8
 calendar_shot calendar-year
 
-# A comparison on the chart, with its key under it: a second run over a list of two people,
-# Anna shown, Ben compared from the People dialog (the chart menu's seventh item) by the keys.
+# A second run over a list of people, Anna shown: the chart's menu, the People dialog, and a
+# comparison on the chart with its key under it, Ben compared from the People dialog (the chart
+# menu's seventh item) by the keys.
 kill "$app"
 wait "$app" 2>/dev/null || true
 cat > "$work/people.json" <<'PEOPLE'
 [
-  {"name": "Anna", "birth": "1990-03-15"},
-  {"name": "Ben", "birth": "1987-08-21"}
+  {"name": "Anna", "birth": "1979-10-24"},
+  {"name": "Ben", "birth": "1981-03-02"},
+  {"name": "Łucja", "birth": "2012-07-15"},
+  {"name": "Zoë", "birth": "2015-11-30"}
 ]
 PEOPLE
 QT_SCALE_FACTOR=$scale "$work/ondrix" --open --person Anna >/dev/null 2>&1 &
@@ -85,8 +88,10 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 main_x=$X main_y=$Y main_width=$WIDTH main_height=$HEIGHT
 xdotool mousemove $((X + 120 * scale)) $((Y + 24 * scale)) click 1
 sleep 0.5
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 3
+xdotool mousemove $((X + WIDTH / 2)) $((Y + 64 * scale)) click 3
 sleep 0.5
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$root/docs/context-menu$suffix.png"
+echo "docs/context-menu$suffix.png"
 xdotool key --delay 100 Down Down Down Down Down Down Down Return
 wait_for() {  # window title
     for _ in $(seq 50); do
@@ -98,6 +103,9 @@ wait_for() {  # window title
 }
 people=$(wait_for People)
 sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$people")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$root/docs/people$suffix.png"
+echo "docs/people$suffix.png"
 # The list has the focus on Anna, who is shown; Ben is next, and Compare… the fifth button on.
 xdotool windowfocus --sync "$people" key --delay 100 Down Tab Tab Tab Tab Tab space
 compare=$(wait_for Compare)
