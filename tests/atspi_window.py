@@ -5,19 +5,71 @@ steps, each keys pressed and what must be heard after them.
 Usage: atspi_window.py (inside atspi_chart.sh: a session bus, the program running on $DISPLAY)."""
 import datetime
 import os
+import re
 import sys
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from atspibus import Checks, Heard, application, chart_focused, give_keyboard, told, walk  # noqa: E402
+from atspibus import (Checks, Heard, application, by_role, chart_focused, find, give_keyboard, open_page, told, walk,  # noqa: E402
+                      window)
 
 check = Checks()
 app = application()
 if not give_keyboard("^Ondrix $"):
     sys.exit("FAIL: the window could not be given the keyboard")
+heard = Heard("object:state-changed:focused", "object:property-change:accessible-description",
+              "object:property-change:accessible-name")
+
+
+def focus_named(role, pattern):
+    def test():
+        event, _ = heard.last_focus()
+        if event is None:
+            return False, "no focus heard"
+        return event[1] == role and re.fullmatch(pattern, event[2]) is not None, told(event[1], event[2])
+    return test
+
+
+def renamed(role, name):
+    """The control's name changed to name (and to nothing else after it)."""
+    def test():
+        names = [n for kind, r, n, _, _ in heard.events if kind == "accessible-name" and r == role]
+        return bool(names) and names[-1] == name, "renamed %s" % names
+    return test
+
+
+def described(name, pattern):
+    """The control's description changed, last to what the pattern matches."""
+    def test():
+        told_ = [d for role, n, d in heard.descriptions() if n == name]
+        return bool(told_) and re.match(pattern, told_[-1]) is not None, "%s told %s" % (name, told_)
+    return test
+
+
+# The month heard as a month (the bridge exports no value text: it is in the name), and an
+# impossible date told rather than taken in silence.
+open_page(app, "Settings")
+spin = pyatspi.ROLE_SPIN_BUTTON
+month = by_role(app, spin)
+
+
+def to_month():
+    month.queryComponent().grabFocus()
+
+
+steps = [
+    ("to the birth month", [to_month], [focus_named(spin, r"Birth month, [A-Z][a-z]+")]),
+    ("Home", ["Home"], [renamed(spin, "Birth month, January")]),
+    ("Up", ["Up"], [renamed(spin, "Birth month, February")]),
+    ("on to the day, End", ["Tab", "End"], [described("Birth day", r"February 31 \d+ is no date")]),
+    ("Down", ["Down"], [described("Birth day", r"February 30 \d+ is no date")]),
+    ("Down to the 28th", ["Down", "Down"],
+     [described("Birth day", r"Changes the field beside it: Up raises it, Down lowers it$")]),
+]
+walk(steps, heard, check)
+
 chart = chart_focused(app)
-heard = Heard("object:state-changed:focused", "object:property-change:accessible-description")
 reminder = os.path.join(os.environ["ONDRIX_WORK"], "config", "autostart", "org.example.Ondrix-reminder.desktop")
 
 
@@ -116,6 +168,25 @@ steps = [
      [focus_with("Current Date", "Draws the chart for the current date of the Settings page")]),
     ("Space, Space: the same date twice", ["space", "space"],
      [told_on("Current Date", reading_of(today), reading_of(today))]),
+]
+walk(steps, heard, check)
+
+# The export's months: the range told is what is accepted, 1 to 60.
+chart_focused(app)
+
+
+def months_range():
+    box = find(window(app, "Export Crucial Days"), lambda a: a.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+    if box is None:
+        return False, "no spin button in %s" % sorted(w.name for w in app)
+    value = box.queryValue()
+    return (value.minimumValue, value.maximumValue) == (1, 60), "%s %g..%g" % (box.name, value.minimumValue,
+                                                                               value.maximumValue)
+
+
+steps = [
+    ("Export Crucial Days… from the menu", ["Menu", "Down", "Down", "Down", "Return"], [months_range]),
+    ("Esc", ["Escape"], [focus_on_chart]),
 ]
 walk(steps, heard, check)
 

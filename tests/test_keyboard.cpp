@@ -248,7 +248,10 @@ private slots:
             // A month is told by its name.
             const bool month = row.spin->objectName().endsWith(QLatin1String("_1"));
             QCOMPARE(spin->text(QAccessible::Value), month ? QLocale().standaloneMonthName(row.value) : QString::number(row.value));
-            QCOMPARE(spin->text(QAccessible::Name), row.spin->accessibleName());
+            // ... and in the name, which Qt 6.4's bridge exports where it exports no value text.
+            QCOMPARE(spin->text(QAccessible::Name), month ? row.spin->accessibleName() + QStringLiteral(", ") +
+                                                                QLocale().standaloneMonthName(row.value)
+                                                          : row.spin->accessibleName());
         }
         // Set through the tool, the value runs the spin button's change handling as an arrow does.
         QAccessible::queryAccessibleInterface(h.control<SpinButton>("vscBirthdate", 2))->valueInterface()->setCurrentValue(25);

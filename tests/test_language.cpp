@@ -185,7 +185,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(red)->text(QAccessible::Name), expected.redSlider);
         QCOMPARE(h.control<QPushButton>("optColor", 1)->text(), QStringLiteral("Background"));
         QAccessibleInterface *month = QAccessible::queryAccessibleInterface(h.control("vscBirthdate", 1));
-        QCOMPARE(month->text(QAccessible::Name), expected.birthMonth);
+        QCOMPARE(month->text(QAccessible::Name),
+                 expected.birthMonth + QStringLiteral(", ") + QLocale().standaloneMonthName(h.state().BirthParts[1]));
         QCOMPARE(month->text(QAccessible::Value), QLocale().standaloneMonthName(h.state().BirthParts[1]));
         h.tabs()->setCurrentIndex(1);
         const QString reading = h.chartView()->accessibleDescription();

@@ -103,7 +103,7 @@ private slots:
             {h.control("hsbColor", 2), QAccessible::Slider, "Background green", "0"},
             {h.control("hsbColor", 3), QAccessible::Slider, "Background blue", "0"},
             {h.control("picColor"), QAccessible::Pane, "Colour preview", {}},
-            {h.control("vscBirthdate", 1), QAccessible::SpinBox, "Birth month", "February"},
+            {h.control("vscBirthdate", 1), QAccessible::SpinBox, "Birth month, February", "February"},
             {h.control("vscBirthdate", 2), QAccessible::SpinBox, "Birth day", "24"},
             {h.control("vscDate", 3), QAccessible::SpinBox, "Current year", "2026"},
             {h.control("txtBirthdate", 1), QAccessible::EditableText, "Birth month", "2"},

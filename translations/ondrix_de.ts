@@ -673,6 +673,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Changes the field beside it: Up raises it, Down lowers it</source>
         <translation>Ändert das Feld daneben: Pfeil nach oben erhöht, Pfeil nach unten verringert</translation>
     </message>
+    <message>
+        <source>%1 %2 %3 is no date: the chart keeps the last one.</source>
+        <translation>%2. %1 %3 ist kein Datum: das Diagramm behält das letzte.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::DaysModel</name>

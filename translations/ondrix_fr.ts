@@ -673,6 +673,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Changes the field beside it: Up raises it, Down lowers it</source>
         <translation>Modifie le champ à côté : Haut l’augmente, Bas le diminue</translation>
     </message>
+    <message>
+        <source>%1 %2 %3 is no date: the chart keeps the last one.</source>
+        <translation>Le %2 %1 %3 n’est pas une date : le graphique garde la dernière.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::DaysModel</name>

@@ -151,10 +151,8 @@ class Heard:
         kind = event.type.split(":")[-1] or event.type.split(":")[-2]
         try:
             source = event.source
-            # A change carries its new value: the source may have changed again since.
-            told = event.any_data if kind == "accessible-description" and isinstance(event.any_data, str) \
-                else source.description
-            self.events.append((kind, source.getRole(), source.name, told, event.detail1))
+            # As the source is when the event is handled (Qt's description change carries no text).
+            self.events.append((kind, source.getRole(), source.name, source.description, event.detail1))
             self.sources.append(source)
         except Exception:
             self.events.append((kind, None, "?", "?", event.detail1))

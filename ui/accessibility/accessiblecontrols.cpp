@@ -10,6 +10,7 @@
 #include "ui/widgets/colorbox.h"
 #include "ui/widgets/colorslider.h"
 #include "ui/widgets/controlgroup.h"
+#include "ui/widgets/countspinbox.h"
 #include "ui/widgets/datefield.h"
 #include "ui/widgets/optionbutton.h"
 #include "ui/widgets/spinbutton.h"
@@ -34,7 +35,13 @@ public:
 
     QString text(QAccessible::Text which) const override
     {
-        return which == QAccessible::Value ? Spin()->ValueText() : QAccessibleWidget::text(which);
+        if (which == QAccessible::Value)
+            return Spin()->ValueText();
+        // Qt 6.4's bridge exports neither the value text nor a text interface of a spin box: a
+        // named value ("Birth month, February") is heard in the name.
+        if (which == QAccessible::Name && Spin()->HasValueNames())
+            return QAccessibleWidget::text(which) + QStringLiteral(", ") + Spin()->ValueText();
+        return QAccessibleWidget::text(which);
     }
 
     QVariant currentValue() const override { return Spin()->Value(); }
@@ -45,6 +52,34 @@ public:
 
 private:
     SpinButton *Spin() const { return static_cast<SpinButton *>(widget()); }
+};
+
+// The range told is what the box accepts, not the wider one it takes to refuse the rest with a
+// word. Qt 6.4's bridge exports only the value of a spin box, so nothing else is lost.
+class AccessibleCountSpinBox : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleCountSpinBox(CountSpinBox *box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        return which == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(which);
+    }
+
+    QVariant currentValue() const override { return Box()->value(); }
+    void setCurrentValue(const QVariant &value) override { Box()->setValue(value.toInt()); }
+    QVariant minimumValue() const override { return Box()->LowestAccepted(); }
+    QVariant maximumValue() const override { return Box()->HighestAccepted(); }
+    QVariant minimumStepSize() const override { return Box()->singleStep(); }
+
+private:
+    CountSpinBox *Box() const { return static_cast<CountSpinBox *>(widget()); }
 };
 
 // A scroll bar to the toolkit, a slider to its user.
@@ -178,6 +213,8 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
     const auto is = [&className](const QMetaObject &meta) { return className == QLatin1String(meta.className()); };
     if (is(SpinButton::staticMetaObject))
         return new AccessibleSpinButton(static_cast<SpinButton *>(object));
+    if (is(CountSpinBox::staticMetaObject))
+        return new AccessibleCountSpinBox(static_cast<CountSpinBox *>(object));
     if (is(ColorSlider::staticMetaObject))
         return new AccessibleColorSlider(static_cast<ColorSlider *>(object));
     if (is(OptionButton::staticMetaObject))

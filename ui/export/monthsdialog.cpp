@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/widgets/countspinbox.h"
+
 namespace ondrix {
 
 MonthsDialog::MonthsDialog(const QString &title, const QString &question, int initial, QWidget *parent)
@@ -15,11 +17,10 @@ MonthsDialog::MonthsDialog(const QString &title, const QString &question, int in
     setObjectName(QStringLiteral("months"));
     // The question first among the dialog's labels, as it is read.
     auto *label = new QLabel(question, this);
-    count_ = new QSpinBox(this);
+    // Wider than the answers allowed, so that a wrong one is refused with a word, not in silence.
+    count_ = new CountSpinBox(kFewest, kMost, this);
     problem_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("count"));
-    // Wider than the answers allowed, so that a wrong one is refused with a word, not in silence.
-    count_->setRange(0, 999);
     count_->setValue(initial);
     label->setBuddy(count_);
     problem_->setObjectName(QStringLiteral("problem"));

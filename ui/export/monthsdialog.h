@@ -6,9 +6,10 @@
 #include <QDialog>
 
 class QLabel;
-class QSpinBox;
 
 namespace ondrix {
+
+class CountSpinBox;
 
 class MonthsDialog : public QDialog {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
 private:
     void Check();
 
-    QSpinBox *count_;
+    CountSpinBox *count_;
     QLabel *problem_;
 };
 

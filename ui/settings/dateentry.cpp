@@ -213,12 +213,31 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
         TellDescription(spin, reason);
         return;
     }
-    TellDescription(field, FieldDescription());
-    TellDescription(spin, SpinDescription());
     const int value = text.toInt();
     spin->SetValue(value);
     (*group.accepted)[index] = static_cast<std::int16_t>(value);
     RefreshDays();
+    TellImpossibleDate(group, index);
+}
+
+void DateEntry::TellImpossibleDate(DateFieldGroup &group, int index)
+{
+    const DateFieldValues &parts = *group.accepted;
+    if (SerialFromParts(parts[3], parts[1], parts[2])) {
+        for (int i = 1; i <= 3; ++i)
+            if (i == index || (!impossibleTold_.isEmpty() && group.fields[i]->accessibleDescription() == impossibleTold_)) {
+                TellDescription(group.fields[i], FieldDescription());
+                TellDescription(group.spins[i], SpinDescription());
+            }
+        impossibleTold_.clear();
+        return;
+    }
+    impossibleTold_ = tr("%1 %2 %3 is no date: the chart keeps the last one.")
+                          .arg(group.spins[1]->ValueText())
+                          .arg(parts[2])
+                          .arg(parts[3]);
+    TellDescription(group.fields[index], impossibleTold_);
+    TellDescription(group.spins[index], impossibleTold_);
 }
 
 void DateEntry::vscBirthdate_Change(int Index) { SpinChange(birth_, Index); }

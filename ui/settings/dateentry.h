@@ -69,6 +69,9 @@ private:
 
     void SpinChange(DateFieldGroup &group, int index);
     void FieldChange(DateFieldGroup &group, int index);
+    // The field changed and its spin button describe themselves again, unless the accepted
+    // values make no date (February 31): that is told on them until the date is real again.
+    void TellImpossibleDate(DateFieldGroup &group, int index);
 
     struct Nesting;
 
@@ -80,6 +83,7 @@ private:
     AppStateModel &model_;
     DateFieldGroup birth_, current_;
     QWidget *focusAfterField_ = nullptr;
+    QString impossibleTold_;  // the last "is no date" told, taken back when the date is real
     int depth_ = 0;
     int deepest_ = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/widgets/spinbutton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace ondrix {
@@ -9,6 +10,14 @@ namespace ondrix {
 SpinButton::SpinButton(int bottom, int top, int initial, QWidget *parent)
     : SteppedScrollBar(Qt::Vertical, {-top, -bottom, 1, 1, -initial}, parent), lowest_(bottom), highest_(top)
 {
+    // A named value is part of the name told (Qt 6.4's bridge exports no value text): a new one
+    // is a new name.
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (!valueNames_.isEmpty()) {
+            QAccessibleEvent renamed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    });
 }
 
 void SpinButton::SetAccepted(int lowest, int highest)

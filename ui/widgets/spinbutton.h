@@ -22,6 +22,7 @@ public:
     int HighestAccepted() const { return highest_; }
     void SetValueNames(const QStringList &names, int first) { valueNames_ = names, firstNamed_ = first; }
     QString ValueText() const;
+    bool HasValueNames() const { return !valueNames_.isEmpty(); }
 
     // A value asked for from outside (an assistive tool) that the button cannot take: its field
     // is given it to refuse with a reason, as it would refuse the button's own out-of-range value.
