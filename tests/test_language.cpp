@@ -41,7 +41,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Hintergrund Rot"), QStringLiteral("Geburtsmonat"), QStringLiteral("Körperlich"),
                 QStringLiteral("Kalender…"), QStringLiteral("Meinen Kalender aktuell halten"),
                 QStringLiteral("Vorlesen: Körperlich."), QStringLiteral("Vorlesen: Alle Zyklen."),
-                QStringLiteral("Tongeschwindigkeit: schnell."), QStringLiteral("Tongeschwindigkeit: schnell. Die schnellste."),
+                QStringLiteral("Wiedergabetempo: schnell."), QStringLiteral("Wiedergabetempo: schnell. Das schnellste."),
                 QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe "),
                 QStringLiteral("Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende"),
                 QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen.")};
@@ -50,7 +50,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique"),
                 QStringLiteral("Calendrier…"), QStringLiteral("Garder mon calendrier à jour"),
                 QStringLiteral("Lecture : Physique."), QStringLiteral("Lecture : Tous les cycles."),
-                QStringLiteral("Vitesse du son : rapide."), QStringLiteral("Vitesse du son : rapide. La plus rapide."),
+                QStringLiteral("Vitesse de lecture audio : rapide."), QStringLiteral("Vitesse de lecture audio : rapide. La plus rapide."),
                 QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio "),
                 QStringLiteral("Touches du graphique : Gauche et Droite, un jour ; Début et Fin"),
                 QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles.")};

@@ -380,7 +380,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation>Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende, der erste und der letzte Tag; Pfeil nach oben und unten, alle Zyklen oder einer; Bild ab und Bild auf, der nächste und der vorige kritische Tag; ] und [, der nächste Höhepunkt und Tiefpunkt; P, das Diagramm als Ton abspielen, P oder Leertaste zum Anhalten; + und -, die Geschwindigkeit des Tons; Esc während der Wiedergabe, den Ton anhalten; H, diese Tasten.</translation>
+        <translation>Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende, der erste und der letzte Tag; Pfeil nach oben und unten, alle Zyklen oder einer; Bild ab und Bild auf, der nächste und der vorige kritische Tag; ] und [, der nächste Höhepunkt und Tiefpunkt; P, das Diagramm als Ton abspielen, P oder Leertaste zum Anhalten; + und -, das Wiedergabetempo; Esc während der Wiedergabe, den Ton anhalten; H, diese Tasten.</translation>
     </message>
     <message>
         <source>All cycles</source>
@@ -408,15 +408,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Sound speed %1.</source>
-        <translation>Tongeschwindigkeit: %1.</translation>
+        <translation>Wiedergabetempo: %1.</translation>
     </message>
     <message>
         <source>The fastest.</source>
-        <translation>Die schnellste.</translation>
+        <translation>Das schnellste.</translation>
     </message>
     <message>
         <source>The slowest.</source>
-        <translation>Die langsamste.</translation>
+        <translation>Das langsamste.</translation>
     </message>
 </context>
 <context>

@@ -380,7 +380,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Chart keys: Left and Right, a day; Home and End, the first and the last day; Up and Down, all cycles or one; Page Down and Page Up, the next and the previous crucial day; ] and [, the next peak and trough; P, play the chart as sound, P or Space to stop; + and -, the sound&apos;s speed; Esc while playing, stop the sound; H, these keys.</source>
-        <translation>Touches du graphique : Gauche et Droite, un jour ; Début et Fin, le premier et le dernier jour ; Haut et Bas, tous les cycles ou un seul ; Page suivante et Page précédente, le jour critique suivant et le précédent ; ] et [, le sommet et le creux suivants ; P, jouer le graphique en son, P ou Espace pour arrêter ; + et -, la vitesse du son ; Échap pendant la lecture audio, arrêter le son ; H, ces touches.</translation>
+        <translation>Touches du graphique : Gauche et Droite, un jour ; Début et Fin, le premier et le dernier jour ; Haut et Bas, tous les cycles ou un seul ; Page suivante et Page précédente, le jour critique suivant et le précédent ; ] et [, le sommet et le creux suivants ; P, jouer le graphique en son, P ou Espace pour arrêter ; + et -, la vitesse de lecture audio ; Échap pendant la lecture audio, arrêter le son ; H, ces touches.</translation>
     </message>
     <message>
         <source>All cycles</source>
@@ -408,7 +408,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Sound speed %1.</source>
-        <translation>Vitesse du son : %1.</translation>
+        <translation>Vitesse de lecture audio : %1.</translation>
     </message>
     <message>
         <source>The fastest.</source>
