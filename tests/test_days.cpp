@@ -1,11 +1,13 @@
 // The Days window and the chart walked by the keys, on real widgets and through Qt's
 // accessibility interface.
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QToolTip>
@@ -63,7 +65,10 @@ private slots:
         const auto legendNumber = [&](int row) {
             QString text = h.control<QLabel>("lblCycles", row)->text();
             text = text.mid(text.indexOf(QLatin1Char(':')) + 2).remove(QLatin1Char('%'));
-            return text == QLatin1String(" Crucial Day") ? QStringLiteral("0 %") : QString::number(text.toInt()) + QStringLiteral(" %");
+            // The same number, with the chart's minus sign (U+2212).
+            return text == QLatin1String(" Crucial Day")
+                       ? QStringLiteral("0 %")
+                       : QString::number(text.toInt()).replace(QLatin1Char('-'), QChar(0x2212)) + QStringLiteral(" %");
         };
         QCOMPARE(model->data(model->index(0, 1)).toString(), legendNumber(5));  // physical
         QCOMPARE(model->data(model->index(0, 2)).toString(), legendNumber(4));  // emotional
@@ -211,8 +216,31 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readLine().startsWith("Date,Physical,"));
-        QCOMPARE(days->findChild<QTableView *>(QStringLiteral("table"))->accessibleDescription(),
+        // Told on the button pressed, where the focus comes back.
+        QCOMPARE(days->findChild<QPushButton *>(QStringLiteral("saveAs"))->accessibleDescription(),
                  QStringLiteral("Saved as %1.").arg(file));
+    }
+
+    // Before any row is selected, the current one is marked for the keyboard's user.
+    void theCurrentRowIsSeen()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        DaysWindow *days = OpenDays(h);
+        auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
+        QApplication::setActiveWindow(days);
+        days->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a key moved the focus
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        table->clearSelection();
+        table->setCurrentIndex(table->model()->index(1, 1));
+        table->clearSelection();
+        const QRect cell = table->visualRect(table->model()->index(1, 1));
+        const QImage marked = table->viewport()->grab(cell).toImage();
+        table->selectionModel()->setCurrentIndex(table->model()->index(3, 1), QItemSelectionModel::NoUpdate);
+        const QImage unmarked = table->viewport()->grab(cell).toImage();
+        QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY2(marked != unmarked, "the current cell looks as any other");
     }
 
     void copyPutsTheSelectedRowsOnTheClipboard()

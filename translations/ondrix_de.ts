@@ -802,6 +802,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>crucial days only</source>
         <translation>nur kritische Tage</translation>
     </message>
+    <message>
+        <source>Copies the rows chosen, or all, as text for a spreadsheet</source>
+        <translation>Kopiert die gewählten Zeilen, oder alle, als Text für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Saves the days as a CSV file</source>
+        <translation>Speichert die Tage als CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Prints the days</source>
+        <translation>Druckt die Tage</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Nichts zu kopieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n days, %1 to %2, as text.</source>
+        <translation>
+            <numerusform>%n Tag kopiert, %1 bis %2, als Text.</numerusform>
+            <numerusform>%n Tage kopiert, %1 bis %2, als Text.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ondrix::GraphPage</name>

@@ -802,6 +802,29 @@ Voulez-vous le remplacer ?</translation>
         <source>crucial days only</source>
         <translation>jours critiques seulement</translation>
     </message>
+    <message>
+        <source>Copies the rows chosen, or all, as text for a spreadsheet</source>
+        <translation>Copie les lignes choisies, ou toutes, en texte pour un tableur</translation>
+    </message>
+    <message>
+        <source>Saves the days as a CSV file</source>
+        <translation>Enregistre les jours dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Prints the days</source>
+        <translation>Imprime les jours</translation>
+    </message>
+    <message>
+        <source>Nothing to copy.</source>
+        <translation>Rien à copier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n days, %1 to %2, as text.</source>
+        <translation>
+            <numerusform>%n jour copié, du %1 au %2, en texte.</numerusform>
+            <numerusform>%n jours copiés, du %1 au %2, en texte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ondrix::GraphPage</name>

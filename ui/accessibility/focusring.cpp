@@ -1,5 +1,6 @@
 #include "ui/accessibility/focusring.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -13,14 +14,15 @@ namespace {
 QPointer<FocusRing> g_ring;
 
 // The style's own focus marks, a thin line that shows only after keys were used, would stand
-// inside the ring; the ring alone marks the focus.
+// inside the ring; the ring alone marks the focus. In a list or a table the ring surrounds the
+// whole view, and the line is all that shows which row is current before any is selected: kept.
 class NoFocusRectStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element != PE_FrameFocusRect)
+        if (element != PE_FrameFocusRect || qobject_cast<const QAbstractItemView *>(widget))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 };

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QLocale>
+#include <string_view>
+#include <utility>
 
 #include "ui/widgets/datenames.h"
 
@@ -19,7 +21,18 @@ Column ColumnAt(int section, bool moreCycles)
     return static_cast<Column>(section);
 }
 
-QString Percent(long value) { return QLocale().toString(static_cast<qlonglong>(value)) + QStringLiteral(" %"); }
+// With the chart's minus sign (U+2212), which a screen reader reads as "minus", not as a dash.
+QString Percent(long value)
+{
+    const QString number = QLocale().toString(static_cast<qlonglong>(value < 0 ? -value : value));
+    return (value < 0 ? QString(QChar(0x2212)) : QString()) + number + QStringLiteral(" %");
+}
+
+// The columns whose cycles can be crucial, in their order, with the cycle's name as the model
+// below the window gives it.
+constexpr std::pair<Column, std::string_view> kCrucialColumns[] = {
+    {kPhysical, "Physical"}, {kEmotional, "Emotional"}, {kIntellectual, "Intellectual"},
+    {kIntuitive, "Intuitive"}, {kAesthetic, "Aesthetic"}, {kSpiritual, "Spiritual"}};
 
 }  // namespace
 
@@ -66,16 +79,32 @@ QVariant DaysModel::data(const QModelIndex &index, int role) const
     case kIntuitive: return Percent(row.further[0]);
     case kAesthetic: return Percent(row.further[1]);
     case kSpiritual: return Percent(row.further[2]);
-    case kCrucial: return QString::fromStdString(row.crucial);
+    case kCrucial: return CrucialText(row.crucial);
     }
     return {};
+}
+
+QString DaysModel::CrucialText(const std::string &crucial) const
+{
+    // In the user's language and in the columns' order, whatever order the names came in.
+    const QStringList given = QString::fromStdString(crucial).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList named;
+    for (const auto &[column, english] : kCrucialColumns)
+        if (given.contains(QLatin1String(english.data(), static_cast<qsizetype>(english.size()))))
+            named << ColumnName(column);
+    return named.join(QStringLiteral(", "));
 }
 
 QVariant DaysModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (ColumnAt(section, moreCycles_)) {
+    return ColumnName(ColumnAt(section, moreCycles_));
+}
+
+QString DaysModel::ColumnName(int column)
+{
+    switch (static_cast<Column>(column)) {
     case kDate: return tr("Date");
     case kPhysical: return tr("Physical");
     case kEmotional: return tr("Emotional");

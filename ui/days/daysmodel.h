@@ -23,6 +23,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // A column's head, by its place among all nine.
+    static QString ColumnName(int column);
+    QString CrucialText(const std::string &crucial) const;
+
     std::vector<DayRow> rows_;
     bool moreCycles_ = false;
 };

@@ -25,8 +25,10 @@
 #include <set>
 
 #include "core/filenames.h"
+#include "ui/accessibility/pressnews.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
+#include "ui/days/daystableview.h"
 #include "ui/export/filenames.h"
 #include "ui/export/savewithdialog.h"
 #include "ui/state/appstatemodel.h"
@@ -43,7 +45,7 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
     setAttribute(Qt::WA_DeleteOnClose);
 
     model_ = new DaysModel(this);
-    table_ = new QTableView(this);
+    table_ = new DaysTableView(this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setModel(model_);
     table_->setAccessibleName(tr("Days"));
@@ -76,14 +78,16 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
     whose_->setVisible(false);
 
     auto *buttons = new QDialogButtonBox(this);
-    const auto button = [&](const QString &text, const char *name, void (DaysWindow::*work)()) {
+    const auto button = [&](const QString &text, const char *name, const QString &purpose, void (DaysWindow::*work)()) {
         QPushButton *b = buttons->addButton(text, QDialogButtonBox::ActionRole);
         b->setObjectName(QLatin1String(name));
+        new PressNews(b, purpose);
         connect(b, &QPushButton::clicked, this, work);
+        return b;
     };
-    button(tr("Cop&y"), "copy", &DaysWindow::Copy);
-    button(tr("Save &As…"), "saveAs", &DaysWindow::SaveAs);
-    button(tr("&Print…"), "print", &DaysWindow::Print);
+    copy_ = button(tr("Cop&y"), "copy", tr("Copies the rows chosen, or all, as text for a spreadsheet"), &DaysWindow::Copy);
+    saveAs_ = button(tr("Save &As…"), "saveAs", tr("Saves the days as a CSV file"), &DaysWindow::SaveAs);
+    button(tr("&Print…"), "print", tr("Prints the days"), &DaysWindow::Print);
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -182,7 +186,7 @@ void DaysWindow::Fill()
         table_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
-QString DaysWindow::SelectionText() const
+std::vector<DayRow> DaysWindow::ChosenRows() const
 {
     std::set<int> chosen;
     for (const QModelIndex &index : table_->selectionModel()->selectedRows())
@@ -191,10 +195,27 @@ QString DaysWindow::SelectionText() const
     for (int i = 0; i < model_->rowCount(); ++i)
         if (chosen.empty() || chosen.count(i))
             rows.push_back(model_->Rows()[static_cast<std::size_t>(i)]);
-    return QString::fromStdString(DaysText(rows, model_->MoreCycles(), DaysFormat::Tabs));
+    return rows;
 }
 
-void DaysWindow::Copy() { QGuiApplication::clipboard()->setText(SelectionText()); }
+QString DaysWindow::SelectionText() const
+{
+    return QString::fromStdString(DaysText(ChosenRows(), model_->MoreCycles(), DaysFormat::Tabs));
+}
+
+void DaysWindow::Copy()
+{
+    const std::vector<DayRow> rows = ChosenRows();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(DaysText(rows, model_->MoreCycles(), DaysFormat::Tabs)));
+    // Heard on the button, which has the focus: how much went, and from when to when.
+    const QLocale locale;
+    const auto day = [&](DateSerial date) {
+        return locale.toString(QDate(YearOf(date), MonthOf(date), DayOf(date)), QLocale::ShortFormat);
+    };
+    PressNews::Of(copy_)->Tell(rows.empty() ? tr("Nothing to copy.")
+                                            : tr("Copied %n days, %1 to %2, as text.", nullptr, int(rows.size()))
+                                                  .arg(day(rows.front().date), day(rows.back().date)));
+}
 
 QString DaysWindow::ProposedFileName() const
 {
@@ -212,8 +233,9 @@ void DaysWindow::SaveAs()
             return QByteArray::fromStdString(DaysText(model_->Rows(), model_->MoreCycles(), DaysFormat::Csv));
         },
         tr("The days could not be saved as %1.\n\n%2"));
+    // Heard where the focus is: on the button, which has it back once the dialog closes.
     if (saved)
-        table_->setAccessibleDescription(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
+        PressNews::Of(saveAs_)->Tell(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
 }
 
 QString DaysWindow::PrintHeading() const

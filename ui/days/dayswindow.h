@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/appstate.h"
+#include "core/daystable.h"
 
 class QCheckBox;
 class QComboBox;
 class QPrinter;
+class QPushButton;
 class QTableView;
 
 namespace ondrix {
@@ -51,6 +54,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The selected rows, all when none is.
+    std::vector<DayRow> ChosenRows() const;
     void Fill();
     // Whose days the table holds: the shown person, or while comparing the one chosen in whose_.
     bool ShowsCompared() const;
@@ -65,6 +70,7 @@ private:
     QComboBox *span_;
     QComboBox *whose_;  // only while comparing
     QCheckBox *crucialOnly_, *moreCycles_;
+    QPushButton *copy_ = nullptr, *saveAs_ = nullptr;  // each tells what it did
     DateSerial birth_ = 0, first_ = 0;
     std::optional<DateSerial> compared_;
 };
