@@ -47,6 +47,29 @@ def described(name, pattern):
     return test
 
 
+# The page tab list named for the page shown, its tab selected, as the pages change.
+tab_list = by_role(app, pyatspi.ROLE_PAGE_TAB_LIST)
+
+
+def tabs_show(page):
+    def test():
+        selected = [t.name for t in tab_list if t.getState().contains(pyatspi.STATE_SELECTED)]
+        return tab_list.name == page and selected == [page], "list %r, selected %s" % (tab_list.name, selected)
+    return test
+
+
+def no_tab_focused():
+    focused = [t.name for t in tab_list if t.getState().contains(pyatspi.STATE_FOCUSED)]
+    return not focused, "tabs focused in the window behind: %s" % focused
+
+
+steps = [
+    ("at start", [], [tabs_show("About Ondrix")]),
+    ("Ctrl+Tab", ["ctrl+Tab"], [tabs_show("Settings"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Settings")]),
+    ("Ctrl+Tab", ["ctrl+Tab"], [tabs_show("Graph"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Graph")]),
+]
+walk(steps, heard, check)
+
 # The month heard as a month (the bridge exports no value text: it is in the name), and an
 # impossible date told rather than taken in silence.
 open_page(app, "Settings")
@@ -185,7 +208,7 @@ def months_range():
 
 
 steps = [
-    ("Export Crucial Days… from the menu", ["Menu", "Down", "Down", "Down", "Return"], [months_range]),
+    ("Export Crucial Days… from the menu", ["Menu", "Down", "Down", "Down", "Return"], [months_range, no_tab_focused]),
     ("Esc", ["Escape"], [focus_on_chart]),
 ]
 walk(steps, heard, check)

@@ -4,8 +4,10 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QTabBar>
 
 #include "ui/about/aboutpage.h"
+#include "ui/accessibility/accessibletabbar.h"
 #include "ui/graph/chartview.h"
 #include "ui/widgets/colorbox.h"
 #include "ui/widgets/colorslider.h"
@@ -213,6 +215,8 @@ QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
     const auto is = [&className](const QMetaObject &meta) { return className == QLatin1String(meta.className()); };
     if (is(SpinButton::staticMetaObject))
         return new AccessibleSpinButton(static_cast<SpinButton *>(object));
+    if (className == QLatin1String("QTabBar"))
+        return new AccessibleTabBar(static_cast<QTabBar *>(object));
     if (is(CountSpinBox::staticMetaObject))
         return new AccessibleCountSpinBox(static_cast<CountSpinBox *>(object));
     if (is(ColorSlider::staticMetaObject))

@@ -1,5 +1,6 @@
 #include "ui/window/frmmain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -252,6 +253,9 @@ void frmMain::SwitchPage(int by)
 
 void frmMain::TabStrip1_Click()
 {
+    // The tab list is named for the page shown: told as the page changes.
+    QAccessibleEvent renamed(TabStrip1->tabBar(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     const int k = TabStrip1->currentIndex() + 1;
     Frame[model_.State().ActivePage]->hide();
     Frame[k]->show();
