@@ -184,6 +184,11 @@ private slots:
         auto *red = h.control("hsbColor", 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(red)->text(QAccessible::Name), expected.redSlider);
         QCOMPARE(h.control<QPushButton>("optColor", 1)->text(), QStringLiteral("Background"));
+        // A tab is told as the pane it shows, never in another language than the pane.
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(h.tabs()->tabBar());
+        QCOMPARE(tabs->childCount(), 3);
+        for (int tab = 0; tab < 3; ++tab)
+            QCOMPARE(tabs->child(tab)->text(QAccessible::Name), h.control("Frame", tab + 1)->accessibleName());
         QAccessibleInterface *month = QAccessible::queryAccessibleInterface(h.control("vscBirthdate", 1));
         QCOMPARE(month->text(QAccessible::Name),
                  expected.birthMonth + QStringLiteral(", ") + QLocale().standaloneMonthName(h.state().BirthParts[1]));

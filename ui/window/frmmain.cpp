@@ -86,6 +86,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     graphPage->setAccessibleDescription(tr("The chart with its legend, switches and date steps"));
     aboutPage->setAccessibleName(tr("About Ondrix"));
     aboutPage->setAccessibleDescription(tr("The program's picture and text"));
+    // The tabs are told in the language of the panes they show; their drawn captions stay.
+    for (int tab = 0; tab < TabStrip1->count(); ++tab)
+        TabStrip1->tabBar()->setAccessibleTabName(tab, Frame[tab + 1]->accessibleName());
 
     // The chart's menu: the view offers it, the window does the work.
     chartMenu = new ChartMenu(model_, graphPage->Chart(), names, settingsFolder_, this);
