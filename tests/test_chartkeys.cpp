@@ -55,6 +55,24 @@ const QString kMinus = QStringLiteral("\u2212");
 class TestChartKeys : public QObject {
     Q_OBJECT
 private slots:
+    // The day cursor: a light and a dark column side by side, over the whole height.
+    void theDayCursorIsTwoToned()
+    {
+        ChartFocused f;
+        f.Press(QStringLiteral("Right"));
+        const QImage shown = f.chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto column = [&](int x, QRgb tone) {
+            for (int y = 1; y < shown.height() - 1; ++y)
+                if (shown.pixel(x, y) != tone)
+                    return false;
+            return true;
+        };
+        int found = 0;
+        for (int x = 1; x + 1 < shown.width() - 1; ++x)
+            found += column(x, qRgb(255, 255, 255)) && column(x + 1, qRgb(0, 0, 0));
+        QCOMPARE(found, 1);
+    }
+
     void keysAreToldAsTheyAct_data();
     void keysAreToldAsTheyAct();
     void nothingToReachIsTold();

@@ -8,6 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/accessibility/focusring.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/widgetcolors.h"
 
@@ -51,11 +52,7 @@ void ChartView::SetNameAndSummary(const QString &name, const QString &summary)
     update();
 }
 
-void ChartView::SetReadings(std::function<QString(int)> reading, QColor marker)
-{
-    reading_ = std::move(reading);
-    marker_ = marker;
-}
+void ChartView::SetReadings(std::function<QString(int)> reading) { reading_ = std::move(reading); }
 
 void ChartView::SetDescription(const QString &description)
 {
@@ -206,8 +203,12 @@ void ChartView::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(1, 1), surface_->Image());
     // The day cursor: only while walked by the keys, never in the picture that is saved.
     if (hasFocus() && walked_) {
-        painter.setPen(QPen(marker_, 1));
+        // Two pixels in two tones, light beside dark, as the focus ring: one of them stands out
+        // on any colour of curve or background the user chooses.
         const int x = ColumnX(cursor_);
+        painter.setPen(QPen(FocusRing::kLight, 1));
+        painter.drawLine(x - 1, 1, x - 1, height() - 2);
+        painter.setPen(QPen(FocusRing::kDark, 1));
         painter.drawLine(x, 1, x, height() - 2);
     }
 }

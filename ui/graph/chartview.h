@@ -34,8 +34,8 @@ public:
     // What a screen reader calls the chart and hears of it when nothing is walked: the summary.
     void SetNameAndSummary(const QString &name, const QString &summary);
     // The reading of a day, by its place from the centred day (-16 to 16), for the day cursor and
-    // the tooltip; the cursor's marker is drawn in the colour given.
-    void SetReadings(std::function<QString(int offset)> reading, QColor marker);
+    // the tooltip.
+    void SetReadings(std::function<QString(int offset)> reading);
 
     // What the last action of the chart's menu did ("Saved as …"), heard before the chart's
     // description until the chart is drawn again, walked or left.
@@ -74,7 +74,6 @@ private:
     std::unique_ptr<PainterPlotSurface> surface_;
     QFont font_;
     std::function<QString(int)> reading_;
-    QColor marker_;
     QString summary_;
     QString shown_;   // the summary or the walked day's reading
     QString status_;  // said before it

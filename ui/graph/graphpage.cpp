@@ -165,8 +165,7 @@ void GraphPage::DrawGraph()
             const AppState &now = model_.State();
             return walkCycle_ ? ChartReadings::CycleReading(now, offset, names_, *walkCycle_)
                               : ChartReadings::Reading(now, offset, names_);
-        },
-        ToQColor(state.Colors[kAxes]));
+        });
     picGraph->SetNameAndSummary(ChartReadings::Name(state, names_), ChartReadings::Summary(state, names_));
 }
 
