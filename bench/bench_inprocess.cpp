@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's redraw against plain QPainter drawing, timed in this process; the cost of a day
 // step over long use of the real window and the memory it keeps, timed in two step probes.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor for a command-line run: a QCoreApplication that prints one line.
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ends the event loop once a window's first frame has been painted.
 #pragma once
 

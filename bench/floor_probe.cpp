@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor for a window with text: 442 x 356 with one label and one push button,
 // shown until its first frame is painted.
 #include <QApplication>

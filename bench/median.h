@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The median of a set of measurements.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs every benchmark of a release build and ends with one line per figure.
 # Usage: bench/run.sh [build-folder]
 set -eu

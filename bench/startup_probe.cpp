@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window's whole start-up, shown until its first frame is painted.
 // Usage: startup_probe FOLDER (the settings file and the About text are read from it)
 #include "firstframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window on its Graph page, stepped on command a day at a time with its day forth
 // button, so that a long-used window and a fresh one can be timed click for click, each in a
 // process of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as a file for the command line: the same drawing as Save Chart As…
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ondrix without its window: the legend, the days, the crucial days, the chart and how two
 // people fit, for scripts and panels; and a word from the desktop on crucial days.
 #pragma once

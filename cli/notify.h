@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A word from the desktop: crucial days told through its notification service.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program knows while it runs.
 #pragma once
 

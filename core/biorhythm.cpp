@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/biorhythm.h"
 
 #include <cmath>

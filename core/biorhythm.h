@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three biorhythm cycles and the numbers and texts computed from them.
 #pragma once
 

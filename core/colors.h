@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours as 0x00BBGGRR numbers and the six colour slots.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/compatibility.h"
 
 #include <cmath>

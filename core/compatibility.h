@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How well two people's rhythms fit: 100 % when a cycle runs in step, 0 % half a period apart.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates as whole-day serials counted from 30 December 1899.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/daystable.h"
 
 #include "core/biorhythm.h"

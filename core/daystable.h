@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The days from a date as rows of numbers: what the Days window shows and its files hold.
 #pragma once
 

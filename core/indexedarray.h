@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arrays numbered as the window numbers its controls and colour slots: from First to Last,
 // with no unused slot in front.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/people.h"
 
 #include <algorithm>

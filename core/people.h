@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The people whose rhythms the user keeps, and who of them the window shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the bytes of the About text into UTF-8.
 #pragma once
 

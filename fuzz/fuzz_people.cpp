@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as "people.json": reading never fails, a damaged file is kept aside byte for byte,
 // and what is read is a sound list that saves and reads back the same.
 #include <cstdint>

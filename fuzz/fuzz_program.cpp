@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as "Ondrix.dat" for the whole program without a screen: start-up, the Graph tab,
 // a few steps chosen by the input's last bytes, and shutdown, which must save a sound record.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as "Ondrix.dat": loading makes them sound, saving writes a sound record over
 // the first 44 bytes and leaves the rest of the file alone.
 #include <cstdint>

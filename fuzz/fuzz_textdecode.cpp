@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as the About text: the text box always gets valid UTF-8 with no line longer than
 // it can lay out at once, and valid UTF-8 comes through as it was.
 #include <cstdint>

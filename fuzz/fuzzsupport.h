@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share beyond the tests' temporary folder: the check that stops a run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shutdown of the program, with the window's part as hooks.
 #pragma once
 
@@ -30,6 +31,6 @@ public:
 void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, WindowSteps &window);
 
 // Writes the record of the state; false when it could not be saved.
-bool Form_Unload(const AppState &state, const std::filesystem::path &settingsFolder);
+[[nodiscard]] bool Form_Unload(const AppState &state, const std::filesystem::path &settingsFolder);
 
 }  // namespace ondrix

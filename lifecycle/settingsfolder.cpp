@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/settingsfolder.h"
 
 #include <system_error>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "lifecycle/userfolders.h"
 
 #include <cstdlib>

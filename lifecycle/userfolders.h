@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's folders as the environment should name them, put right before anything reads them.
 #pragma once
 

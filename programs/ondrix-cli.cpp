@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ondrix-cli: the text commands, with Qt Core alone (see ondrix.cpp).
 #include <QCoreApplication>
 

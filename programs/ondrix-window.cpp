@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ondrix-window: the window; with arguments, the command line, which draws charts here.
 #include <QGuiApplication>
 #include <algorithm>

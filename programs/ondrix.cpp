@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ondrix: the window, or the command line without the window's libraries.
 //
 // Loading the toolkit's window, drawing and printing libraries takes three times as long as a

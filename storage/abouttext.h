@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the About text file "Ondrix.txt", whatever lies in its place.
 #pragma once
 
@@ -14,6 +15,6 @@ inline constexpr std::size_t kAboutTextCap = 1024 * 1024;
 
 // The file's bytes, at most kAboutTextCap of them. Anything but a regular file (or a link to
 // one) reads as a missing file: empty, without blocking on a FIFO or reading a device for ever.
-std::string ReadAboutFile(const std::filesystem::path &file);
+[[nodiscard]] std::string ReadAboutFile(const std::filesystem::path &file);
 
 }  // namespace ondrix

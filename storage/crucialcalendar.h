@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crucial days ahead as an iCalendar file (RFC 5545), for the user's own calendar.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files flushed to the disk itself, so that a power cut right after a save keeps what was saved.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/peoplefile.h"
 
 #include "storage/filesync.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "people.json" beside the settings record: the people the user keeps, as a JSON array of
 // {"name": "…", "birth": "YYYY-MM-DD"} objects in UTF-8.
 #pragma once
@@ -29,7 +30,7 @@ struct PeopleRead {
 // The people of the file's text, record by record: an entry that is not an object with a
 // sound name and a date the Settings page accepts, or that repeats a name, is left out, as is
 // every entry after the thousandth. damaged says whether anything was left out.
-std::vector<Person> PeopleFromJson(std::string_view text, bool &damaged);
+[[nodiscard]] std::vector<Person> PeopleFromJson(std::string_view text, bool &damaged);
 
 std::string PeopleToJson(const std::vector<Person> &people);
 
@@ -45,15 +46,15 @@ struct PeopleFileSeams {
 // read of it is written beside and renamed over "people.json", so that a people.json is there
 // at every moment. The "people.json.new-*" files an interrupted write left are removed first.
 // A people.json that is a link stays one: the file it leads to is read, kept aside and replaced.
-PeopleRead LoadPeople(const std::filesystem::path &folder, const PeopleFileSeams &seams = {});
+[[nodiscard]] PeopleRead LoadPeople(const std::filesystem::path &folder, const PeopleFileSeams &seams = {});
 
 // The people as LoadPeople reads them, but without moving or writing anything: a damaged file
 // gives what could be read of it. Opened without waiting, so a FIFO in its place is no list.
-std::vector<Person> ReadPeople(const std::filesystem::path &folder);
+[[nodiscard]] std::vector<Person> ReadPeople(const std::filesystem::path &folder);
 
 // Writes the list whole: into a new file beside it, renamed over it once complete. False, with
 // the reason in error, when it could not; the old file is then left as it was.
-bool SavePeople(const std::filesystem::path &folder, const std::vector<Person> &people, std::string *error = nullptr);
+[[nodiscard]] bool SavePeople(const std::filesystem::path &folder, const std::vector<Person> &people, std::string *error = nullptr);
 
 // One change the user made to the list, applied to the list as the file holds it when written,
 // so that two copies of the program never undo each other's changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/settingsfile.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 44-byte settings record "Ondrix.dat": birth date, chart date and six colours.
 #pragma once
 
@@ -40,14 +41,14 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart);
 
 // Reads "Ondrix.dat" in the folder, creating it empty when missing. Any failure
 // gives the defaults; the file is never truncated.
-SettingsRecord LoadSettings(const std::filesystem::path &folder);
+[[nodiscard]] SettingsRecord LoadSettings(const std::filesystem::path &folder);
 
 // True when "Ondrix.dat" in the folder can be opened for update (it is created when missing).
 bool SettingsFileUsable(const std::filesystem::path &folder);
 
 // For readers that must change nothing: the record as LoadSettings would give it, but a missing
 // file is not created; and whether an existing file could be updated, without creating one.
-SettingsRecord ReadSettings(const std::filesystem::path &folder);
+[[nodiscard]] SettingsRecord ReadSettings(const std::filesystem::path &folder);
 bool SettingsFileWritable(const std::filesystem::path &folder);
 
 // Writes the record as a whole new file of 44 bytes, beside the old one and renamed over it: it
@@ -56,6 +57,6 @@ bool ReplaceSettingsWhole(const std::filesystem::path &folder, const SettingsRec
 
 // Writes the record over the first 44 bytes, keeping anything after them, and flushes it to the
 // disk. False when the file could not be opened or written.
-bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);
+[[nodiscard]] bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);
 
 }  // namespace ondrix

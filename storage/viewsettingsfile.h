@@ -32,10 +32,10 @@ std::string ViewSettingsToJson(const ViewSettings &settings, std::string_view ex
 
 // Reads "view.json" in the folder: a regular file of at most 64 KiB, opened before it is looked
 // at. Anything else, or no file, gives the defaults; nothing is moved or written.
-ViewSettings ReadViewSettings(const std::filesystem::path &folder);
+[[nodiscard]] ViewSettings ReadViewSettings(const std::filesystem::path &folder);
 
 // Writes the file whole (through WholeFile), keeping what else it holds. False, with the reason
 // in error, when it could not; the old file is then left as it was.
-bool SaveViewSettings(const std::filesystem::path &folder, const ViewSettings &settings, std::string *error = nullptr);
+[[nodiscard]] bool SaveViewSettings(const std::filesystem::path &folder, const ViewSettings &settings, std::string *error = nullptr);
 
 }  // namespace ondrix

@@ -45,11 +45,11 @@ public:
         bool waitForReader = false;
     };
 
-    static Result Write(const std::filesystem::path &file, std::string_view bytes, const Options &options);
-    static Result Write(const std::filesystem::path &file, std::string_view bytes) { return Write(file, bytes, Options()); }
+    [[nodiscard]] static Result Write(const std::filesystem::path &file, std::string_view bytes, const Options &options);
+    [[nodiscard]] static Result Write(const std::filesystem::path &file, std::string_view bytes) { return Write(file, bytes, Options()); }
 
     // Into an open descriptor (standard output), all of it; a closed pipe is a failure, not a signal.
-    static Result WriteInto(int fd, std::string_view bytes);
+    [[nodiscard]] static Result WriteInto(int fd, std::string_view bytes);
 
     // The problem in plain English, for the command line: "it is a folder", …
     static std::string Reason(const Result &result);

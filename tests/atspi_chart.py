@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The real window through AT-SPI, as a screen reader hears it: the chart's role is chart, and
 a Right key on it changes its description to the next day's reading; after Save Chart As… and
 its "replace it?" question the window is active again, the chart has the focus and says where

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The exported crucial days read by an independent iCalendar reader (python3-icalendar), against
 crucial days worked out here from the cycles alone.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the test scripts: named checks and the closing count.
 passed=0
 failed=0

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The command line on known dates, against values worked out apart from the program's code.
 Usage: cli_check.py path/to/ondrix path/to/Ondrix.txt
 The program is copied into a folder of its own with a settings record and a people list, and run

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the real program in hostile surroundings and checks that it starts, ends on a signal
 # and leaves a whole record behind. Usage: exe_faults.sh path/to/ondrix path/to/Ondrix.txt
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # "ondrix --notify" against a real notification server (dunst) on a private session bus under
 # Xvfb, the calls seen by dbus-monitor; and on a bus without any notification service.
 # Usage: notify_check.sh path/to/ondrix

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build folder and checks its files, its dependencies and
 # that the program runs from the unpacked tree through bin/ondrix.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the About text file, whatever lies in its place.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as drawn: on the recording surface for its geometry, on the raster one for pixels.
 #include <QtTest>
 #include <algorithm>

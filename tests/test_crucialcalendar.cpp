@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The crucial days as an iCalendar file: its lines, its events and how it is written.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Days window and the chart walked by the keys, on real widgets and through Qt's
 // accessibility interface.
 #include <QAccessible>

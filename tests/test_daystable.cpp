@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Direction, the next crucial day, the further cycles, and the days as a table and as text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart's exports as a user meets them: printed as drawn, legends in colour, names kept,
 // files replaced in place where only they may be written, the months' range said, pictures
 // that say their size. Run as an ordinary user (CTest runs it as nobody when the tests run as

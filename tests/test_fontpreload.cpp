@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font configuration read ahead on another thread, in the order the program starts: the
 // toolkit must use that configuration, not read its own.
 #include <QApplication>

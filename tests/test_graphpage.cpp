@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Graph page's switches, steps and "Current Date" on the real window.
 #include <QCheckBox>
 #include <QClipboard>
@@ -159,7 +160,7 @@ private slots:
         for (const QString &b : buttons.split(' ', Qt::SkipEmptyParts))
             QTest::mouseClick(h.control<QPushButton>(press.at(b)), Qt::LeftButton);
         if (dayFieldAfterwards)
-            h.control<SpinButton>("vscDate", 2)->SetValue(dayFieldAfterwards);  // each field fine, no such day
+            h.control<SpinButton>("vscDate", 2)->SetShownValue(dayFieldAfterwards);  // each field fine, no such day
         QCOMPARE(Shown(h), before);
         const auto draws = h.chart.erased.size();
         QTest::mouseClick(h.control<QPushButton>("cmdReset"), Qt::LeftButton);

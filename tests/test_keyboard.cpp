@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window by keyboard alone and through an assistive tool's eyes, on real widgets.
 #include <QAccessible>
 #include <cmath>
@@ -375,7 +376,7 @@ private slots:
         QCOMPARE(h.tabs()->currentIndex(), (3 + by) % 3);
         QCOMPARE(h.state().ActivePage, (3 + by) % 3 + 1);
         QVERIFY(h.control("Frame", (3 + by) % 3 + 1)->isVisible());
-        QCOMPARE(year->Value(), 1979);
+        QCOMPARE(year->ShownValue(), 1979);
         QCOMPARE(QApplication::focusWidget(), h.tabs()->tabBar());
 
         auto *exit = h.control<QPushButton>("Command1");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's language for what the program adds: the chart's menu and Qt's own texts follow the
 // system's language, German and French at least; the window's own texts never change. Run under
 // several languages by CTest; an unknown one falls back to English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up and shutdown sequence, and where its settings file lives, without a window.
 #include <gtest/gtest.h>
 

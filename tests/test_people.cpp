@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The people the user keeps: names, compatibility, and the people file kept whole.
 #include <gtest/gtest.h>
 
@@ -357,7 +358,7 @@ TEST_P(KilledWhileSettingAside, LeavesAPeopleFileAndLosesNobody)
     if (child == 0) {
         PeopleFileSeams seams;
         (GetParam() == 0 ? seams.afterSetAside : seams.beforeRename) = [] { raise(SIGKILL); };
-        LoadPeople(folder.path(), seams);
+        static_cast<void>(LoadPeople(folder.path(), seams));  // killed inside it
         _exit(0);
     }
     int status = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The People dialog on real widgets: add, refuse, edit, show, compare and remove, with the
 // Settings page, the chart and the files following.
 #include <QDateEdit>

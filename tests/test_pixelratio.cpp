@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window moved to a screen of another pixel ratio: the chart and the About picture are made
 // again at that ratio and stay sharp. Runs on two offscreen screens, of ratio 1 and 2.
 #include <QScreen>

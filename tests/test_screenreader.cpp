@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader is told of the window, through Qt's accessibility interface and the events
 // it raises, on real widgets: the focus it announces is the focus the keys work, every control
 // says what kind it is and what it holds, and what changes is told where the focus is.
@@ -242,7 +243,7 @@ private slots:
         const AccessibilityEvents listening;
         Face(spin)->valueInterface()->setCurrentValue(asked);
         QCOMPARE(field->text(), QStringLiteral("2026"));
-        QCOMPARE(spin->Value(), 2026);
+        QCOMPARE(spin->ShownValue(), 2026);
         QCOMPARE(h.state().DateParts[3], 2026);
         QCOMPARE(field->accessibleDescription(), reason);
         QCOMPARE(listening.DescriptionsTold(spin).value(0), reason);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date entry and the colour editor on the real widgets.
 #include <QLabel>
 #include <QPushButton>
@@ -66,14 +67,14 @@ private slots:
         h.tabs()->setCurrentIndex(0);
         SpinButton *button = h.control<SpinButton>("vscBirthdate", spin);
         if (presetYear)
-            h.control<SpinButton>("vscBirthdate", 3)->SetValue(presetYear);
+            h.control<SpinButton>("vscBirthdate", 3)->SetShownValue(presetYear);
         h.dates().ResetNesting();
         if (action.startsWith(QLatin1String("arrow")))
             ClickArrow(button, action.endsWith(QLatin1String("up")));
         else
             QTest::keyClick(button, action.endsWith(QLatin1String("up")) ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(Text(h.control<DateField>("txtBirthdate", spin)), text);
-        QCOMPARE(button->Value(), text.toInt());
+        QCOMPARE(button->ShownValue(), text.toInt());
         QCOMPARE(h.state().BirthParts[spin], text.toInt());
         const DateSerial after = Day(birthAfter.year(), birthAfter.month(), birthAfter.day());
         QCOMPARE(h.state().BirthDate, after);
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(Text(h.control<DateField>("txtDate", 1)), QString::number(MonthOf(shown)));
         QCOMPARE(Text(h.control<DateField>("txtDate", 2)), QString::number(DayOf(shown)));
         QCOMPARE(Text(h.control<DateField>("txtDate", 3)), QStringLiteral("3000"));
-        QCOMPARE(h.control<SpinButton>("vscDate", 3)->Value(), 3000);
+        QCOMPARE(h.control<SpinButton>("vscDate", 3)->ShownValue(), 3000);
         QCOMPARE(h.state().DateParts[3], 3000);
         QCOMPARE(h.state().CurrentDate, shown);
         const int days = int(shown - Day(1979, 10, 24));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random use of the real window: many seeded actions, with the window's promises checked
 // after every one. ONDRIX_SOAK_ACTIONS sets how many; ONDRIX_SOAK_SEED replays a run.
 #include <QCheckBox>
@@ -118,11 +119,11 @@ public:
             for (int group = 0; group < 2; ++group) {
                 bool number = false;
                 const int value = pairs[group].first->text().toInt(&number);
-                if (!number || value < 1 || value > FieldLimit(i) || value != pairs[group].second->Value() ||
+                if (!number || value < 1 || value > FieldLimit(i) || value != pairs[group].second->ShownValue() ||
                     value != (*accepted[group])[at])
                     return QStringLiteral("field %1 of group %2: text %3, spin %4, accepted %5")
                         .arg(i).arg(group).arg(pairs[group].first->text())
-                        .arg(pairs[group].second->Value()).arg((*accepted[group])[at]);
+                        .arg(pairs[group].second->ShownValue()).arg((*accepted[group])[at]);
             }
         }
         for (int slot = 1; slot <= 6; ++slot)

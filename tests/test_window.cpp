@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window on real widgets: start-up, pages, closing, where settings live, About.
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "nextdialog.h"
 #include "ui/widgets/colorslider.h"
 #include "ui/widgets/datefield.h"
 #include "ui/about/aboutpage.h"
@@ -150,7 +152,7 @@ private slots:
         h.w().close();
         QVERIFY(!std::filesystem::exists(h.folder.path() / kSettingsFileName));
         QCOMPARE(saved.CurrentDate, 40000);
-        QCOMPARE(saved.BirthDate, 29152.0);
+        QCOMPARE(saved.BirthDate, 29152);
         QCOMPARE(saved.Colors[3], 0x123456);
     }
 
@@ -272,6 +274,32 @@ private slots:
 
         WindowHarness fine;
         QVERIFY(fine.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost")).isEmpty());
+    }
+
+    // A save that fails at close (the disk full, the folder made read-only since the start) is
+    // told, naming the folder, before the program ends; a close by a signal writes it to
+    // standard error instead, with nobody to answer.
+    void aSaveThatFailsAtCloseIsTold()
+    {
+        WindowHarness h;
+        std::filesystem::remove(h.folder.path() / kSettingsFileName);
+        std::filesystem::create_directory(h.folder.path() / kSettingsFileName);  // a folder in the file's place
+        QString told;
+        OnNextDialog([&](QWidget *box) {
+            told = static_cast<QMessageBox *>(box)->text();
+            static_cast<QMessageBox *>(box)->accept();
+        });
+        QApplication::sendEvent(h.w().windowHandle(), new QCloseEvent);
+        QVERIFY(!h.w().isVisible());
+        QVERIFY2(told.contains(QString::fromStdString(h.folder.path().string())), qPrintable(told));
+
+        WindowHarness quiet;
+        std::filesystem::remove(quiet.folder.path() / kSettingsFileName);
+        std::filesystem::create_directory(quiet.folder.path() / kSettingsFileName);
+        quiet.w().CloseWithoutQuestions();
+        quiet.w().close();
+        QVERIFY(!quiet.w().isVisible());
+        QVERIFY(quiet.w().findChildren<QMessageBox *>().isEmpty());
     }
 
     // In a right-to-left language the window keeps its layout: its tables place every control.

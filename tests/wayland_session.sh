@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The real program on a headless Weston, natively under Wayland: it starts, names itself by its
 # desktop entry's id, maps its window, and on SIGTERM saves its record and exits 0, with nothing
 # on standard error. Exits 77 (skipped) only where Weston cannot start.

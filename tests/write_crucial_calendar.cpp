@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the crucial days calendar as the program exports it, for a reader outside the program.
 // Usage: write_crucial_calendar BIRTH-SERIAL FIRST-SERIAL MONTHS STAMP FILE [CALENDAR-NAME]
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs whatever Debian packages of tools/packages.txt (or $PACKAGES_FILE) are missing.
 set -eu
 list=${PACKAGES_FILE:-"$(dirname "$0")/packages.txt"}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the About picture and the program icon into resources/. Run by hand with
 // `make art`; the results are committed, so the program itself never draws them.
 #include <QBuffer>

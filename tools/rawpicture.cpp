@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build step of the raw pictures workaround (rawimage.h): turns a PNG into the raw pixels the program maps straight from its resources, so
 // start-up neither inflates pictures nor loads the image plugins that guessing a format costs.
 // Usage: rawpicture IN.png OUT.raw

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs one libFuzzer target for a bounded time; prints its closing numbers, or its log on a finding.
 # Usage: run-fuzzer.sh TARGET SECONDS WORK-CORPUS SEED-CORPUS [LIBFUZZER-FLAGS...]
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts the real program under Xvfb, opens each page and writes PNG screenshots to docs/.
 # Usage: tools/screenshots.sh [path/to/ondrix]   (needs xvfb, xdotool and imagemagick)
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive tools are told while a test listens: the focus and description events, in order.
 #pragma once
 

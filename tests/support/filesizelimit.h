@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A disk that fills up part way, for as long as it is in scope: writes past the limit fail as
 // they would on a full disk (the process's file size limit, with its signal ignored).
 #pragma once

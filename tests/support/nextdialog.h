@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answering the modal dialogs that an action opens, from the test that starts the action.
 #pragma once
 

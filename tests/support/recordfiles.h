@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings records and whole files, as the storage and start-up tests write and read them.
 #pragma once
 

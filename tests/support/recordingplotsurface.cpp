@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recordingplotsurface.h"
 
 namespace ondrix {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A surface that keeps a list of what was drawn, for tests.
 #pragma once
 

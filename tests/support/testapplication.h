@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests run with the program's own application set-up.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real main window over a temporary program folder, with a pinned clock and a
 // recording chart surface.
 #pragma once
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "recordfiles.h"
 #include "recordingplotsurface.h"
@@ -56,8 +58,8 @@ class WindowHarness {
 public:
     explicit WindowHarness(std::optional<SettingsRecord> stored = std::nullopt, bool load = true)
     {
-        if (stored)
-            SaveSettings(folder.path(), *stored);
+        if (stored && !SaveSettings(folder.path(), *stored))
+            throw std::runtime_error("the test's record could not be written");
         window = std::make_unique<frmMain>(folder.path(), folder.path());
         window->Graph().SetSurface(&chart);
         if (load)

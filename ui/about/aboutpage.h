@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About page: the picture, the About text and the web site button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/accessibility/accessiblecontrols.h"
 
 #include <QAccessibleActionInterface>
@@ -46,7 +47,7 @@ public:
         return QAccessibleWidget::text(which);
     }
 
-    QVariant currentValue() const override { return Spin()->Value(); }
+    QVariant currentValue() const override { return Spin()->ShownValue(); }
     void setCurrentValue(const QVariant &value) override { Spin()->AskValue(value.toInt()); }
     QVariant minimumValue() const override { return Spin()->LowestAccepted(); }
     QVariant maximumValue() const override { return Spin()->HighestAccepted(); }

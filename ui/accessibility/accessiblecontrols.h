@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive tools read of the window's own controls: the kind each really is, its value as
 // a user would say it, and what it accepts.
 #pragma once

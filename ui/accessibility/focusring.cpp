@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/accessibility/focusring.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mark of the keyboard focus, the same in every window of the program: a ring around the
 // control that holds the focus, light outside and dark inside, each tone two pixels wide. One of
 // the two stands out against any colour next to it, whatever colours the user has chosen, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart of the application state as the exports and the printer take it.
 #pragma once
 

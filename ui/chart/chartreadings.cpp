@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/chart/chartreadings.h"
 
 #include "core/biorhythm.h"

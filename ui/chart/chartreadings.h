@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the chart says in words: its name, a day's reading and the summary a screen reader hears.
 #pragma once
 

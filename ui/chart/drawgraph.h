@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The biorhythm chart for the 33 days around the current date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/chart/painterplotsurface.h"
 
 #include "ui/chart/qcolor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A surface that draws with QPainter: on an off-screen image of its own, kept until the next
 // erase (the screen, copies, PNG files, printing), or with a painter that is handed to it (SVG
 // and PDF files, where lines and text stay vectors).

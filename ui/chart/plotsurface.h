@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing operations the chart needs of its picture, in user units.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's 0x00BBGGRR colours as the toolkit's colours.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/days/daysmodel.h"
 
 #include <QDate>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The days from the chart's date as a table model: what the Days window's table shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/days/dayswindow.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Days window: the days from the chart's date as a table, with the crucial days alone, the
 // further cycles, and the table copied, saved as CSV or printed.
 #pragma once

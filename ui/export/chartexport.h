@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart as a file: a PNG of its picture, or SVG and PDF drawn again as lines and text by
 // the same DrawGraph that draws the screen.
 #pragma once

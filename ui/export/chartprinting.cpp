@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/export/chartprinting.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart printed on a page with its legend beneath, drawn as the PDF is.
 #pragma once
 

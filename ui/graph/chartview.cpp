@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/graph/chartview.h"
 
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture box that shows the chart and offers its menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/graph/graphpage.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Graph page: the chart, its legend, the switches and the date steps.
 #pragma once
 

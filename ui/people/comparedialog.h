@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How well two people's rhythms fit, cycle by cycle, with a way to see it on the chart.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/people/peopledialog.h"
 
 #include <QCollator>

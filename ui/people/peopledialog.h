@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The People dialog: the people the user keeps, with their birth dates and days lived; adds,
 // edits, removes, shows one on the chart and compares two.
 #pragma once

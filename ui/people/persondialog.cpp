@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/people/persondialog.h"
 
 #include <QDateEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small form of People: a person's name and birth date, checked before it is accepted.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/settings/coloreditor.h"
 
 #include <QPushButton>

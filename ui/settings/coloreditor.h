@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Settings page's colour editor: six slot selectors, a preview and three channel sliders.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/settings/dateentry.h"
 
 #include <QLabel>
@@ -187,7 +188,7 @@ private:
 void DateEntry::SpinChange(DateFieldGroup &group, int index)
 {
     const Nesting nesting(*this);
-    group.fields[index]->WriteText(QString::number(group.spins[index]->Value()));
+    group.fields[index]->WriteText(QString::number(group.spins[index]->ShownValue()));
 }
 
 void DateEntry::FieldChange(DateFieldGroup &group, int index)
@@ -204,7 +205,7 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
         if (restore == 0)
             restore = text.toInt() > limit.highest || text.size() > limit.longest ? limit.highest : limit.lowest;
         field->WriteText(QString::number(restore));
-        spin->SetValue(restore);
+        spin->SetShownValue(restore);
         // Told where a screen reader looks: on the field and on the spin button that has the focus.
         constexpr int kShownCharacters = 12;
         const QString shown = text.size() > kShownCharacters ? text.left(kShownCharacters) + QChar(0x2026) : text;
@@ -214,7 +215,7 @@ void DateEntry::FieldChange(DateFieldGroup &group, int index)
         return;
     }
     const int value = text.toInt();
-    spin->SetValue(value);
+    spin->SetShownValue(value);
     (*group.accepted)[index] = static_cast<std::int16_t>(value);
     RefreshDays();
     TellImpossibleDate(group, index);

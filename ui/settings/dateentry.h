@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Settings page's date entry: birth date and current date as month, day and year fields
 // with their spin buttons, "Apply System  Date" and the days-lived line.
 #pragma once

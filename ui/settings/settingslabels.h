@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The labels that the Settings page's date entry and colour editor both use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/settings/settingspage.h"
 
 #include "ui/settings/coloreditor.h"

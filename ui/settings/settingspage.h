@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Settings page: the date entry above the colour editor, on one borderless box.
 #pragma once
 

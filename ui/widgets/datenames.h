@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale's weekday and month names, for the chart's caption.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/widgets/fonts.h"
 
 #include <QFontDatabase>

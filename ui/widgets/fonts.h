@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's fonts by their classic family names, served by free families.
 #pragma once
 

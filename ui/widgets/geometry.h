@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Control places and sizes are kept in twips, as the layout tables give them.
 #pragma once
 

@@ -28,14 +28,14 @@ void SpinButton::SetAccepted(int lowest, int highest)
 
 QString SpinButton::ValueText() const
 {
-    const qsizetype named = Value() - firstNamed_;
-    return named >= 0 && named < valueNames_.size() ? valueNames_[named] : QString::number(Value());
+    const qsizetype named = ShownValue() - firstNamed_;
+    return named >= 0 && named < valueNames_.size() ? valueNames_[named] : QString::number(ShownValue());
 }
 
 void SpinButton::AskValue(int v)
 {
     if (v >= -maximum() && v <= -minimum())
-        SetValue(v);
+        SetShownValue(v);
     else
         emit ValueRefused(v);
 }
@@ -49,7 +49,7 @@ void SpinButton::keyPressEvent(QKeyEvent *event)
     }
     // Home and End: the lowest and the highest value the field accepts, as in any spin box.
     if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
-        SetValue(event->key() == Qt::Key_Home ? lowest_ : highest_);
+        SetShownValue(event->key() == Qt::Key_Home ? lowest_ : highest_);
         event->accept();
         return;
     }

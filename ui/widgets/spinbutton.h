@@ -12,8 +12,8 @@ class SpinButton : public SteppedScrollBar {
     Q_OBJECT
 public:
     SpinButton(int bottom, int top, int initial, QWidget *parent);
-    int Value() const { return -value(); }
-    void SetValue(int v) { setValue(-v); }
+    int ShownValue() const { return -value(); }
+    void SetShownValue(int v) { setValue(-v); }
 
     // What assistive tools are told: the values its field accepts (the year button reaches 0,
     // which is always refused), and a name for each value where numbers say less (months).

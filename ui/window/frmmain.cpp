@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/window/frmmain.h"
 
 #include <QAccessible>
@@ -5,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "storage/abouttext.h"
 #include "storage/peoplefile.h"
@@ -24,6 +27,7 @@
 #include "ui/reminder/calendarkeeper.h"
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
+#include "ui/widgets/plainmessage.h"
 #include "ui/widgets/widgetcolors.h"
 #include "ui/widgets/datenames.h"
 #include "ui/settings/dateentry.h"
@@ -145,6 +149,7 @@ void frmMain::Form_Load()
     QTimer::singleShot(0, &chartMenu->Keeper(), &CalendarKeeper::Start);
     // Said once, at start-up, rather than losing every session's changes in silence.
     if (!SettingsFileUsable(settingsFolder_)) {
+        lossTold_ = true;
         auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
                                     tr("Ondrix cannot keep its settings in %1: the folder cannot be written. "
                                        "The dates and colours you set now will be lost when Ondrix closes.")
@@ -199,17 +204,26 @@ void frmMain::ShowPersonOnDay(const std::optional<std::string> &name, std::optio
         TabStrip1->setCurrentIndex(kGraphPage - 1);
 }
 
-void frmMain::Form_Unload()
+bool frmMain::Form_Unload()
 {
     if (unloaded_)
-        return;
+        return true;
     unloaded_ = true;
-    ondrix::Form_Unload(model_.State(), settingsFolder_);
+    return ondrix::Form_Unload(model_.State(), settingsFolder_);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    // A full disk or a folder made read-only would otherwise lose the dates and colours in silence.
+    if (!Form_Unload()) {
+        const QString folder = QDir::toNativeSeparators(QFile::decodeName(settingsFolder_.c_str()));
+        const QString text = tr("Your dates and colours could not be saved in %1.\n\n"
+                                "The next start shows the ones saved before.").arg(folder);
+        if (questionsAllowed_ && !lossTold_)
+            WarnPlain(this, tr("Ondrix"), text);
+        else if (!lossTold_)
+            std::fprintf(stderr, "ondrix: %s\n", qPrintable(text));
+    }
     event->accept();
 }
 

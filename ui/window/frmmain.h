@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one window: the tab strip, the three pages and the Exit button.
 #pragma once
 
@@ -37,7 +38,11 @@ public:
     // list leaves the birth date as it was) on the day, on the Graph page.
     void ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day);
     // The window's unload event: saves the settings, once, whatever asks first.
-    void Form_Unload();
+    // Saves the record, once; false when it could not be written.
+    bool Form_Unload();
+    // The close that follows is the session's or a signal's: a failed save is then written to
+    // standard error, not asked about.
+    void CloseWithoutQuestions() { questionsAllowed_ = false; }
 
     // The state, for the tests, which check it against what the window shows.
     const AppState &State() const { return model_.State(); }
@@ -87,6 +92,8 @@ private:
     std::filesystem::path settingsFolder_;
     std::filesystem::path programFolder_;
     bool unloaded_ = false;
+    bool questionsAllowed_ = true;
+    bool lossTold_ = false;  // at start-up, that the folder cannot keep the settings
     // Every change of the record follows the user's input: a second after the last input of a
     // burst, the record is written if it changed, so a crash or a power cut loses at most that.
     QTimer recordWrite_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/window/programstart.h"
 
 #include <QFile>
@@ -103,7 +104,7 @@ ProgramStart::~ProgramStart() { g_unloadAtExit = nullptr; }
 void ProgramStart::Guard(frmMain &window)
 {
     if (signalsCaught_)
-        new SignalClose(&window);  // owned by the window
+        QObject::connect(new SignalClose(&window), &SignalClose::signalled, &window, &frmMain::CloseWithoutQuestions);  // owned by the window
     static const bool registered = std::atexit(UnloadAtExit) == 0;
     if (registered)
         g_unloadAtExit = &window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every run of the window does before the window exists, in this order: the signals that
 // close it are caught, the font configuration is read, the application object is made and given
 // the window's style, fonts, name and icon. The program, its start-up and step probes and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/window/signalclose.h"
 
 #include <QSocketNotifier>
@@ -65,6 +66,7 @@ void SignalClose::Closing()
     char drained[64];
     while (::read(g_sockets[1], drained, sizeof drained) > 0) {
     }
+    emit signalled();
     window_->close();
 }
 

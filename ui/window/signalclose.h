@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Closes a window, as its close box would, when the process gets SIGTERM, SIGINT or SIGHUP.
 #pragma once
 
@@ -19,6 +20,10 @@ public:
 
     explicit SignalClose(QWidget *window);
     ~SignalClose() override;
+
+signals:
+    // A signal arrived; the window is closed right after, with nobody at the screen to answer.
+    void signalled();
 
 private:
     void Closing();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Workaround: the system's font configuration, read on another core while the toolkit starts.
 //
 // Works around: Qt reads fontconfig's configuration on the window's thread at the first font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Workaround: the chart's texts measured and laid out once per font size, and kept.
 //
 // Works around: QPainter::drawText and QFontMetricsF::horizontalAdvance shape a text afresh at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/workarounds/rawimage.h"
 
 #include <QResource>

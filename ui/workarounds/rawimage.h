@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Workaround: pictures unpacked to raw pixels at build time (rawpicture.cpp), used in place.
 //
 // Works around: reading a PNG from the resources inflates it on the window's thread and, to be
