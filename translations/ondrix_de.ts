@@ -1105,5 +1105,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>People</source>
         <translation>Personen</translation>
     </message>
+    <message>
+        <source>Your dates and colours could not be saved in %1.
+
+The next start shows the ones saved before.</source>
+        <translation>Ihre Daten und Farben konnten nicht in %1 gespeichert werden.
+
+Beim nächsten Start erscheinen die zuvor gespeicherten.</translation>
+    </message>
+    <message>
+        <source>Ondrix</source>
+        <translation>Ondrix</translation>
+    </message>
 </context>
 </TS>

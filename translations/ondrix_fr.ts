@@ -1105,5 +1105,17 @@ Voulez-vous le remplacer ?</translation>
         <source>People</source>
         <translation>Personnes</translation>
     </message>
+    <message>
+        <source>Your dates and colours could not be saved in %1.
+
+The next start shows the ones saved before.</source>
+        <translation>Vos dates et vos couleurs n’ont pas pu être enregistrées dans %1.
+
+Au prochain démarrage, ce sont celles enregistrées auparavant qui s’affichent.</translation>
+    </message>
+    <message>
+        <source>Ondrix</source>
+        <translation>Ondrix</translation>
+    </message>
 </context>
 </TS>
