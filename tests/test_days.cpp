@@ -16,6 +16,7 @@
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/datenames.h"
+#include "ui/accessibility/focusring.h"
 #include "ui/days/daysmodel.h"
 #include "ui/days/dayswindow.h"
 #include "accessibilityevents.h"
@@ -314,10 +315,12 @@ private slots:
         QTest::keyClick(chart, Qt::Key_End);
         QVERIFY(told().back().startsWith(QLatin1String("Monday, Dec 28 2026")));
 
-        // The marker, in the Axes colour (white), on the screen only: the picture that is saved
+        // The marker, two-toned as the focus ring, on the screen only: the picture that is saved
         // has the background (black) there, above the curves' reach.
         const int x = 1 + qRound(34 * (chart->width() - 2) / 35.0);
-        QCOMPARE(chart->grab().toImage().pixelColor(x, 6), QColor(Qt::white));
+        const QImage shown = chart->grab().toImage();
+        QCOMPARE(shown.pixelColor(x - 1, 6), QColor(FocusRing::kLight));
+        QCOMPARE(shown.pixelColor(x, 6), QColor(FocusRing::kDark));
         QCOMPARE(chart->Image().pixelColor(x - 1, 5), QColor(Qt::black));
         QCOMPARE(chart->Image().pixelColor(x - 3, 5), QColor(Qt::black));
 
