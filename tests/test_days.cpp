@@ -16,7 +16,7 @@
 
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/datenames.h"
-#include "ui/accessibility/focusring.h"
+#include "ui/widgets/focusring.h"
 #include "ui/days/daysmodel.h"
 #include "ui/days/dayswindow.h"
 #include "accessibilityevents.h"

@@ -17,7 +17,7 @@
 #include "ui/widgets/datefield.h"
 #include "ui/widgets/spinbutton.h"
 #include "ui/about/aboutpage.h"
-#include "ui/accessibility/focusring.h"
+#include "ui/widgets/focusring.h"
 #include "windowharness.h"
 
 using namespace ondrix;

@@ -26,7 +26,7 @@
 #include <set>
 
 #include "core/filenames.h"
-#include "ui/accessibility/pressnews.h"
+#include "ui/widgets/pressnews.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
 #include "ui/days/daystableview.h"

@@ -9,7 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "ui/accessibility/focusring.h"
+#include "ui/widgets/focusring.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/widgetcolors.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/accessibility/pressnews.h"
+#include "ui/widgets/pressnews.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/accessibility/pressnews.h"
+#include "ui/widgets/pressnews.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/widgets/datefield.h"
 #include "ui/widgets/spinbutton.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility/pressnews.h"
+#include "ui/widgets/pressnews.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility/focusring.h"
+#include "ui/widgets/focusring.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/accessibility/returnpress.h"
+#include "ui/widgets/returnpress.h"
 
 #include <QApplication>
 #include <QKeyEvent>
