@@ -17,6 +17,7 @@
 
 #include "cli/calendartext.h"
 #include "core/biorhythm.h"
+#include "core/chartspan.h"
 #include "core/compatibility.h"
 #include "core/daystable.h"
 #include "core/sweep.h"
@@ -386,7 +387,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
         return 0;
     }
     if (parser.isSet(table)) {
-        const int days = positional.isEmpty() ? 33 : NumberArgument(QStringLiteral("table"), positional.constFirst(), 1, 3660);
+        const int days = positional.isEmpty() ? kChartDays : NumberArgument(QStringLiteral("table"), positional.constFirst(), 1, 3660);
         Print(DaysText(DaysTable(state.BirthDate, state.CurrentDate, days, parser.isSet(crucialOnly), parser.isSet(moreCycles)), parser.isSet(moreCycles),
                        DaysFormat::Csv));
         return 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/chartspan.h"
 #include "core/biorhythm.h"
 #include "core/dates.h"
 
@@ -36,7 +37,7 @@ struct SweepRequest {
 
 inline constexpr int kSweepFrameRate = 44100;
 inline constexpr int kSweepChannels = 2;  // left, right
-inline constexpr int kSweepDays = 33;     // the chart's days, 16 each side of its date
+inline constexpr int kSweepDays = kChartDays;  // one tone a day of the chart
 
 // One day's place in the sound: its slot starts with a gap (and the click of a crucial day),
 // then its tone.

@@ -36,7 +36,7 @@ inline std::vector<std::uint8_t> Bytes(const SettingsRecord &record)
 inline std::vector<std::uint8_t> StoredBytes(double birth, double current, const ColorSlots &colors = kDefaultColors)
 {
     std::vector<std::uint8_t> bytes = Bytes({0, 0, colors});
-    for (const auto [offset, value] : {std::pair{0, birth}, std::pair{8, current}}) {
+    for (const auto &[offset, value] : {std::pair{0, birth}, std::pair{8, current}}) {
         const auto bits = std::bit_cast<std::uint64_t>(value);
         for (int i = 0; i < 8; ++i)
             bytes[static_cast<std::size_t>(offset + i)] = static_cast<std::uint8_t>(bits >> (8 * i));

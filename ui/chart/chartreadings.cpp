@@ -2,13 +2,14 @@
 #include "ui/chart/chartreadings.h"
 
 #include "core/biorhythm.h"
+#include "core/chartspan.h"
 #include "ui/chart/drawgraph.h"
 
 namespace ondrix {
 
 namespace {
 
-constexpr int kHalfSpan = 16;  // days each side of the centred one
+constexpr int kHalfSpan = kDaysEachSide;
 
 QString MonthDay(DateSerial date, const DateNames &names)
 {

@@ -9,17 +9,17 @@ namespace ondrix {
 
 namespace {
 
-constexpr float kAxisLeft = 1, kAxisRight = 34, kAxisTop = 2, kAxisBottom = 28;
+constexpr float kAxisLeft = 1, kAxisRight = kChartColumns - 1, kAxisTop = 2, kAxisBottom = 28;
 constexpr float kRulerGapBottom = 17;
 constexpr float kTickTop = 14;
-constexpr int kFirstColumn = 2, kLastColumn = 34;
+constexpr int kFirstColumn = kChartDateColumn - kDaysEachSide, kLastColumn = kChartDateColumn + kDaysEachSide;
 constexpr float kRulerFontSize = 6, kCaptionFontSize = 10;
 
 void DrawCurve(PlotSurface &surface, std::int32_t d, const BiorhythmCycle &cycle, const ColorSlots &colors)
 {
     surface.SetCurrentX(kAxisLeft);
     surface.SetCurrentY(static_cast<float>(ChartY(d - 17, cycle)));
-    for (int j = -16; j <= 16; ++j)
+    for (int j = -kDaysEachSide; j <= kDaysEachSide; ++j)
         surface.Line(static_cast<float>(kTodayColumn + j), static_cast<float>(ChartY(d + j, cycle)),
                      colors[cycle.ColorSlot]);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/chartspan.h"
 #include "core/appstate.h"
 #include "core/biorhythm.h"
 #include "core/dates.h"
@@ -19,11 +20,11 @@ struct ChartSwitches {
     bool rulers = true;
 };
 
-// Chart units: 35 across, 30 down; the current date stands at x = 18.
-inline constexpr float kChartScaleWidth = 35;
+// Chart units: kChartColumns across, 30 down; the current date stands at x = kChartDateColumn.
+inline constexpr float kChartScaleWidth = kChartColumns;
 inline constexpr float kChartScaleHeight = 30;
 inline constexpr float kMiddleLine = 15;
-inline constexpr int kTodayColumn = 18;
+inline constexpr int kTodayColumn = kChartDateColumn;
 
 // Whose chart it is: the shown person's name, with the compared person's after " & "; empty
 // when nobody in the people list is shown or compared. While comparing, a person without a name

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/chartspan.h"
 #include "core/filenames.h"
 #include "ui/widgets/pressnews.h"
 #include "ui/chart/drawgraph.h"
@@ -60,7 +61,7 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
 
     span_ = new QComboBox(this);
     span_->setObjectName(QStringLiteral("span"));
-    for (int days : {33, 90, 365})
+    for (int days : {kChartDays, 90, 365})
         span_->addItem(tr("%n days", nullptr, days), days);
     span_->setCurrentIndex(std::max(0, span_->findData(options_.span)));
     auto *spanLabel = new QLabel(tr("&Show:"), this);

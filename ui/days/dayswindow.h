@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chartspan.h"
 #include "core/appstate.h"
 #include "core/daystable.h"
 
@@ -25,7 +26,7 @@ class DaysModel;
 
 // What the window shows, kept by its opener from one opening to the next.
 struct DaysOptions {
-    int span = 33;
+    int span = kChartDays;
     bool crucialOnly = false;
     bool moreCycles = false;
 };

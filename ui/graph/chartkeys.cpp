@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/chartspan.h"
 #include "core/sweep.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"
@@ -16,7 +17,7 @@ namespace ondrix {
 
 namespace {
 
-constexpr int kHalfSpan = 16;  // the chart's days each side of its date
+constexpr int kHalfSpan = kDaysEachSide;
 
 // What the walk reads, in the order Down goes through them: all three, then each alone.
 constexpr std::array<const BiorhythmCycle *, 4> kChoices{nullptr, &kPhysical, &kEmotional, &kIntellectual};

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "core/chartspan.h"
 #include "ui/widgets/focusring.h"
 #include "ui/chart/painterplotsurface.h"
 #include "ui/widgets/widgetcolors.h"
@@ -36,8 +37,8 @@ ChartView::~ChartView() = default;
 
 namespace {
 
-constexpr int kFirstOffset = -16, kLastOffset = 16;  // the 33 days about the centred one
-constexpr double kChartColumns = 35, kCentreColumn = 18;
+constexpr int kFirstOffset = -kDaysEachSide, kLastOffset = kDaysEachSide;  // the days about the centred one
+constexpr double kColumns = kChartColumns, kCentreColumn = kChartDateColumn;
 
 }  // namespace
 
@@ -93,12 +94,12 @@ void ChartView::Announce(const QString &text)
 
 int ChartView::ColumnX(int offset) const
 {
-    return 1 + qRound((kCentreColumn + offset) * (width() - 2) / kChartColumns);
+    return 1 + qRound((kCentreColumn + offset) * (width() - 2) / kColumns);
 }
 
 std::optional<int> ChartView::OffsetAt(int x) const
 {
-    const int offset = qRound((x - 1) * kChartColumns / (width() - 2) - kCentreColumn);
+    const int offset = qRound((x - 1) * kColumns / (width() - 2) - kCentreColumn);
     if (offset < kFirstOffset || offset > kLastOffset)
         return std::nullopt;
     return offset;
