@@ -105,7 +105,7 @@ private slots:
         days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->setChecked(true);
         // With the further cycles shown, their crucial days are kept too.
         QCOMPARE(std::size_t(model->rowCount()), DaysTable(h.state().BirthDate, h.state().CurrentDate, 365, true, true).size());
-        QVERIFY(model->rowCount() > DaysTable(h.state().BirthDate, h.state().CurrentDate, 365, true, false).size());
+        QVERIFY(std::size_t(model->rowCount()) > DaysTable(h.state().BirthDate, h.state().CurrentDate, 365, true, false).size());
         for (int row = 0; row < model->rowCount(); ++row)
             QVERIFY(!model->data(model->index(row, 8)).toString().isEmpty());
 
