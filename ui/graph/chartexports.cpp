@@ -55,9 +55,11 @@ QString ChartExports::WhoseChart() const
 
 QString ChartExports::SaveFolder() { return FolderOrHome(QStandardPaths::PicturesLocation); }
 
-QByteArray ChartExports::ChartBytes(const QString &file, QString *error) const
+QByteArray ChartExports::ChartBytes(const QString &file, QString *error) const { return DrawingBytes(Drawing(), file, error); }
+
+QByteArray ChartExports::DrawingBytes(const ChartDrawing &drawing, const QString &file, QString *error)
 {
-    const QByteArray bytes = EncodeChart(Drawing(), ChartFormatOf(file).value_or(ChartFormat::Png));
+    const QByteArray bytes = EncodeChart(drawing, ChartFormatOf(file).value_or(ChartFormat::Png));
     if (bytes.isEmpty() && error)
         *error = tr("The picture could not be made.");
     return bytes;
@@ -93,12 +95,7 @@ void ChartExports::SaveCalendarAs(const ChartDrawing &drawing, const QString &pr
 {
     SaveDrawingAs(
         tr("Save Calendar As"), proposedName,
-        [&drawing](const QString &file, QString *error) {
-            const QByteArray bytes = EncodeChart(drawing, ChartFormatOf(file).value_or(ChartFormat::Png));
-            if (bytes.isEmpty() && error)
-                *error = tr("The picture could not be made.");
-            return bytes;
-        },
+        [&drawing](const QString &file, QString *error) { return DrawingBytes(drawing, file, error); },
         tr("The calendar could not be saved as %1.\n\n%2"));
 }
 

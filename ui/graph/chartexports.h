@@ -57,6 +57,9 @@ private:
     QString WhoseChart() const;
     ChartDrawing Drawing() const;
     QByteArray ChartBytes(const QString &file, QString *error) const;
+    // A drawing as PNG, SVG or PDF by the file's suffix; empty, with the reason in error, when it
+    // cannot be made.
+    static QByteArray DrawingBytes(const ChartDrawing &drawing, const QString &file, QString *error);
 
     const AppStateModel &model_;
     ChartView &chart_;
