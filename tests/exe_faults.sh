@@ -185,15 +185,14 @@ check "and drew the chart" [ -s "$dir/x.png" ]
 # When the display goes away, the settings are saved before the program ends.
 if command -v Xvfb >/dev/null; then
     dir=$(install_copy display-lost)
-    display=:$((20 + $$ % 40))
-    Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    sleep 1
-    DISPLAY=$display QT_QPA_PLATFORM=xcb start "$dir" "$dir/Ondrix.dat"
+    . "$(dirname "$0")/support/xvfb.sh"
+    start_xvfb 800x600x24 "$work"
+    QT_QPA_PLATFORM=xcb start "$dir" "$dir/Ondrix.dat"
     check "under X11 the program starts with an empty settings file" [ "$(size_of "$dir/Ondrix.dat")" -eq 0 ]
     kill -KILL "$xvfb"
     wait "$pid"
     check "the display gone, the record is saved" [ "$(size_of "$dir/Ondrix.dat")" -eq 44 ]
+    unset DISPLAY
 else
     echo "SKIP: no Xvfb, the display's loss is not tried"
 fi

@@ -6,15 +6,13 @@
 set -u
 program=$1
 work=$(mktemp -d)
-display=:$((30 + $$ % 30))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+. "$(dirname "$0")/support/xvfb.sh"
+start_xvfb 800x600x24 "$work" || exit 1
 cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$work/"
 printf '[{"name": "Anna", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1979-10-25"}, {"name": "Cy", "birth": "1950-01-01"}]' \
     >"$work/people.json"
-export DISPLAY=$display XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
+export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
 mkdir -p "$work/config/dunst"
 # Closed after two seconds, so that the program, which waits for a click, ends.
 printf '[global]\n    timeout = 2\n' >"$work/config/dunst/dunstrc"

@@ -10,9 +10,9 @@ work=$(mktemp -d)
 mkdir "$work/program" "$work/pulse" "$work/home"
 cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" \
    "$(dirname "$program")/ondrix-sound.so" "$about" "$work/program/"
-display=:$((30 + $$ % 30))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/support/xvfb.sh"
+start_xvfb 1024x768x24 "$work" || exit 1
 cat >"$work/pulse/server.pa" <<PA
 load-module module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native
 load-module module-null-sink sink_name=ondrix_check rate=44100 channels=2
@@ -25,10 +25,11 @@ trap 'kill $xvfb $pulse 2>/dev/null; wait $pulse 2>/dev/null; rm -rf "$work"' EX
 export PULSE_SERVER=unix:$work/pulse/native
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "FAIL: the sound server did not start"; cat "$work/pulse/log"; exit 1; }
-export DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+export HOME=$work/home XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 dbus-run-session -- sh -c '
+    . "$2/support/xvfb.sh"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    sleep 2
+    wait_for_accessibility_bus || exit 1
     /usr/bin/python3 "$1" "$0"
-    ' "$work" "$(dirname "$0")/sound_check.py"
+    ' "$work" "$here/sound_check.py" "$here"
