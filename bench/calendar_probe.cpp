@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     QTest::qWait(200);
 
     QAction *open = nullptr;
-    for (QAction *action : window.Menu().Actions())
+    for (QAction *action : window.findChildren<QAction *>())
         if (action->text() == QStringLiteral("Calendar…"))
             open = action;
     if (!open)

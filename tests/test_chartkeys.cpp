@@ -247,7 +247,7 @@ void TestChartKeys::noSoundOutputIsToldAndEscStillEnds()
     QVERIFY2(listening.DescriptionsTold(f.chart).back().startsWith(QLatin1String("No sound output ")),
              qPrintable(listening.DescriptionsTold(f.chart).back()));
     QVERIFY(!MultimediaLoaded());
-    QVERIFY(!f.h.w().ChartKeyboard().SoundPlaying());
+    QVERIFY(!WindowProbe::ChartKeyboard(f.h.w()).SoundPlaying());
 
     QVERIFY(QFile::copy(QStringLiteral(ONDRIX_SOUND_PLUGIN),
                         QString::fromStdString((f.h.folder.path() / SoundPlayer::kPluginFileName).string())));
@@ -255,7 +255,7 @@ void TestChartKeys::noSoundOutputIsToldAndEscStillEnds()
     QVERIFY2(listening.DescriptionsTold(f.chart).back().startsWith(QLatin1String("No sound output Tuesday, Jan 18 2000")),
              qPrintable(listening.DescriptionsTold(f.chart).back()));
     QVERIFY(MultimediaLoaded());
-    QVERIFY(!f.h.w().ChartKeyboard().SoundPlaying());
+    QVERIFY(!WindowProbe::ChartKeyboard(f.h.w()).SoundPlaying());
     // Not playing, Esc keeps its meaning: the window ends.
     QVERIFY(f.h.w().isVisible());
     QTest::keyClick(f.chart, Qt::Key_Escape);

@@ -288,7 +288,7 @@ private slots:
     void theChartCanBeWalked()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().Chart().Surface());  // the real picture
+        WindowProbe::SetSurface(h.graph(), &h.graph().Chart().Surface());  // the real picture
         QApplication::setActiveWindow(&h.w());
         h.tabs()->setCurrentIndex(1);
         ChartView *chart = h.chartView();
@@ -357,7 +357,7 @@ private slots:
     void theSvgAndPdfSayWhatTheyAre()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().Chart().Surface());
+        WindowProbe::SetSurface(h.graph(), &h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         const QString folder = QString::fromStdString(h.folder.path().string());
         QVERIFY(h.chartExports().SaveChart(folder + QStringLiteral("/chart.svg")));

@@ -77,7 +77,7 @@ SettingsRecord At(int year, int month, int day)
 
 QDate Shown(const WindowHarness &h)
 {
-    const DateSerial shown = h.window->State().CurrentDate;
+    const DateSerial shown = WindowProbe::State(*h.window).CurrentDate;
     return QDate(YearOf(shown), MonthOf(shown), DayOf(shown));
 }
 
@@ -205,7 +205,7 @@ private slots:
     void chartCanBeCopiedSavedAndPrinted()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().Chart().Surface());
+        WindowProbe::SetSurface(h.graph(), &h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         ChartExports &menu = h.chartExports();
         QCOMPARE(menu.ProposedFileName(), QStringLiteral("Ondrix chart 2026-12-12.png"));
@@ -232,7 +232,7 @@ private slots:
     void failedSavesKeepTheOldFile()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().Chart().Surface());
+        WindowProbe::SetSurface(h.graph(), &h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         ChartExports &menu = h.chartExports();
         QString error;
@@ -419,7 +419,7 @@ private slots:
     void chartIsSavedAsVectorFiles()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.graph().Chart().Surface());
+        WindowProbe::SetSurface(h.graph(), &h.graph().Chart().Surface());
         h.tabs()->setCurrentIndex(1);
         ChartExports &menu = h.chartExports();
         const QString folder = QString::fromStdString(h.folder.path().string());

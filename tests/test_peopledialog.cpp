@@ -213,14 +213,14 @@ private slots:
         };
         QVERIFY(hideComparison() && hideComparison()->isVisible());
         h.tabs()->setCurrentIndex(0);
-        h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1979, 10, 24)));
+        WindowProbe::Settings(h.w()).Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1979, 10, 24)));
         h.tabs()->setCurrentIndex(1);
         QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
         QCOMPARE(Caption(h), QStringLiteral("Anna \u2014 Sunday, Dec 13 2026"));
         QVERIFY(!hideComparison()->isVisible());
 
         // Shown by a date nobody in the list has: showing the compared one ends the comparison.
-        h.w().Settings().Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1960, 1, 1)));
+        WindowProbe::Settings(h.w()).Dates().FillDateFields(DateGroup::Birth, CalendarDateOf(Day(1960, 1, 1)));
         QCOMPARE(h.state().BirthDate, Day(1960, 1, 1));
         OnNextDialog([&](QWidget *dialog) {
             pick(dialog, QStringLiteral("Anna"));

@@ -50,7 +50,7 @@ private slots:
     void picturesAreMadeAgainOnADenserScreen()
     {
         WindowHarness h;
-        h.graph().SetSurface(&h.chartView()->Surface());  // the real picture
+        WindowProbe::SetSurface(h.graph(), &h.chartView()->Surface());  // the real picture
         h.tabs()->setCurrentIndex(1);
         QWidget *chart = h.chartView();
         QWidget *picture = h.control<PictureBox>("Picture2");

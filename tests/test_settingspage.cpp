@@ -68,7 +68,7 @@ private slots:
         SpinButton *button = h.control<SpinButton>("vscBirthdate", spin);
         if (presetYear)
             h.control<SpinButton>("vscBirthdate", 3)->SetShownValue(presetYear);
-        h.dates().ResetNesting();
+        WindowProbe::ResetNesting(h.dates());
         if (action.startsWith(QLatin1String("arrow")))
             ClickArrow(button, action.endsWith(QLatin1String("up")));
         else
@@ -79,8 +79,8 @@ private slots:
         const DateSerial after = Day(birthAfter.year(), birthAfter.month(), birthAfter.day());
         QCOMPARE(h.state().BirthDate, after);
         QCOMPARE(h.state().DaysLived, int(current - after));
-        QVERIFY2(h.dates().DeepestNesting() >= leastNesting && h.dates().DeepestNesting() <= mostNesting,
-                 qPrintable(QString::number(h.dates().DeepestNesting())));
+        QVERIFY2(WindowProbe::DeepestNesting(h.dates()) >= leastNesting && WindowProbe::DeepestNesting(h.dates()) <= mostNesting,
+                 qPrintable(QString::number(WindowProbe::DeepestNesting(h.dates()))));
     }
 
     void dayThatDoesNotExistWaitsForItsMonth()

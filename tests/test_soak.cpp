@@ -104,7 +104,7 @@ public:
     // Empty when every promise holds, else what broke.
     QString Broken() const
     {
-        const AppState &state = h_.window->State();
+        const AppState &state = WindowProbe::State(*h_.window);
         int visible = 0;
         for (int k = 1; k <= 3; ++k)
             visible += h_.control("Frame", k)->isVisible();
@@ -177,7 +177,7 @@ private slots:
         qInfo("seed %llu (replay with ONDRIX_SOAK_SEED=%llu), %d actions", seed, seed, actions);
 
         WindowHarness h;
-        h.graph().SetSurface(&h.chartView()->Surface());  // the real picture
+        WindowProbe::SetSurface(h.graph(), &h.chartView()->Surface());  // the real picture
         QApplication::setActiveWindow(&h.w());
         Soak soak(h, seed);
         for (int i = 0; i < actions; ++i) {
@@ -193,11 +193,11 @@ private slots:
         // A fresh start shows the same dates and colours. The year field ends at 3000, so a
         // chart moved beyond it comes back in that year, on the month's last day at most.
         frmMain again(h.folder.path(), h.folder.path());
-        again.Graph().SetSurface(&h.chart);
+        WindowProbe::SetSurface(WindowProbe::Graph(again), &h.chart);
         again.Form_Load();
-        QCOMPARE(again.State().BirthDate, before.BirthDate);
-        QCOMPARE(again.State().Colors, before.Colors);
-        QCOMPARE(again.State().CurrentDate, WithinFieldYears(before.CurrentDate));
+        QCOMPARE(WindowProbe::State(again).BirthDate, before.BirthDate);
+        QCOMPARE(WindowProbe::State(again).Colors, before.Colors);
+        QCOMPARE(WindowProbe::State(again).CurrentDate, WithinFieldYears(before.CurrentDate));
     }
 };
 

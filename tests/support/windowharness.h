@@ -25,6 +25,7 @@
 #include "storage/settingsfile.h"
 #include "tempfolder.h"
 #include "testapplication.h"
+#include "windowprobe.h"
 #include "ui/about/aboutpage.h"
 #include "ui/graph/chartexports.h"
 #include "ui/graph/chartmenu.h"
@@ -61,19 +62,19 @@ public:
         if (stored && !SaveSettings(folder.path(), *stored))
             throw std::runtime_error("the test's record could not be written");
         window = std::make_unique<frmMain>(folder.path(), folder.path());
-        window->Graph().SetSurface(&chart);
+        WindowProbe::SetSurface(WindowProbe::Graph(*window), &chart);
         if (load)
             window->Form_Load();
     }
 
     frmMain &w() { return *window; }
-    SettingsPage &settings() { return window->Settings(); }
-    GraphPage &graph() { return window->Graph(); }
-    DateEntry &dates() { return window->Settings().Dates(); }
-    ChartMenu &chartMenu() { return window->Menu(); }
-    ChartExports &chartExports() { return window->Menu().Exports(); }
-    const AppState &state() { return window->State(); }
-    AppStateModel &model() { return window->Model(); }
+    SettingsPage &settings() { return WindowProbe::Settings(*window); }
+    GraphPage &graph() { return WindowProbe::Graph(*window); }
+    DateEntry &dates() { return WindowProbe::Settings(*window).Dates(); }
+    ChartMenu &chartMenu() { return WindowProbe::Menu(*window); }
+    ChartExports &chartExports() { return WindowProbe::Menu(*window).Exports(); }
+    const AppState &state() { return WindowProbe::State(*window); }
+    AppStateModel &model() { return WindowProbe::Model(*window); }
     // The Settings page's current-date fields as they read, month/day/year.
     QString currentDateFieldsText()
     {

@@ -20,6 +20,9 @@ class ChartView;
 
 class GraphPage : public QFrame {
     Q_OBJECT
+    // The tests draw on a recording surface, to check the chart stroke by stroke.
+    friend class WindowProbe;
+
 public:
     // Draws the state the model holds, and draws it again when it changes while the page is shown.
     GraphPage(AppStateModel &model, const DateNames &names, QWidget *parent);
@@ -43,10 +46,6 @@ public:
     // Steps the chart's date by days as the day buttons do, and draws it; false, with nothing
     // changed, when the step would leave the calendar.
     bool StepChartBy(int days);
-
-    // Where the chart is drawn. Kept for the tests, which draw on a recording surface to check
-    // the chart stroke by stroke.
-    void SetSurface(PlotSurface *surface) { surface_ = surface; }
 
 private:
     void chkEmotional_Click();

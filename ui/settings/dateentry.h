@@ -32,6 +32,9 @@ struct DateFieldGroup {
 
 class DateEntry : public QObject {
     Q_OBJECT
+    // The tests read how deeply the date handlers nest, to prove that every chain ends.
+    friend class WindowProbe;
+
 public:
     // The controls are placed on picture, the page's borderless container.
     DateEntry(AppStateModel &model, QWidget *picture);
@@ -44,11 +47,6 @@ public:
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;
-
-    // How deeply the date handlers have nested since the last reset. Kept for the tests, which
-    // prove with it that every chain of change handling ends.
-    int DeepestNesting() const { return deepest_; }
-    void ResetNesting() { deepest_ = 0; }
 
 private:
     void vscBirthdate_Change(int Index);

@@ -26,6 +26,9 @@ class SettingsPage;
 
 class frmMain : public QWidget, private WindowSteps {
     Q_OBJECT
+    // The tests look inside, to check the state against what the window shows.
+    friend class WindowProbe;
+
 public:
     // settingsFolder holds "Ondrix.dat"; programFolder holds "Ondrix.txt".
     frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder);
@@ -37,21 +40,12 @@ public:
     // After Form_Load: the chart of the listed person of that name (in any case; one not in the
     // list leaves the birth date as it was) on the day, on the Graph page.
     void ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day);
-    // The window's unload event: saves the settings, once, whatever asks first.
-    // Saves the record, once; false when it could not be written.
+    // The window's unload event: saves the record, once, whatever asks first; false when it
+    // could not be written.
     bool Form_Unload();
     // The close that follows is the session's or a signal's: a failed save is then written to
     // standard error, not asked about.
     void CloseWithoutQuestions() { questionsAllowed_ = false; }
-
-    // The state, for the tests, which check it against what the window shows.
-    const AppState &State() const { return model_.State(); }
-    AppStateModel &Model() { return model_; }
-
-    SettingsPage &Settings() const { return *settingsPage; }
-    GraphPage &Graph() const { return *graphPage; }
-    ChartMenu &Menu() const { return *chartMenu; }
-    ChartKeys &ChartKeyboard() const { return *chartKeys; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
