@@ -787,22 +787,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Tage</translation>
     </message>
     <message>
-        <source>Days of someone born %1</source>
-        <translation>Tage eines am %1 Geborenen</translation>
-    </message>
-    <message>
-        <source>Days of %1, born %2</source>
-        <translation>Tage von %1, geboren am %2</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>crucial days only</source>
-        <translation>nur kritische Tage</translation>
-    </message>
-    <message>
         <source>Copies the rows chosen, or all, as text for a spreadsheet</source>
         <translation>Kopiert die gewählten Zeilen, oder alle, als Text für eine Tabellenkalkulation</translation>
     </message>
@@ -824,6 +808,26 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%n Tag kopiert, %1 bis %2, als Text.</numerusform>
             <numerusform>%n Tage kopiert, %1 bis %2, als Text.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Days — %1</source>
+        <translation>Tage — %1</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1, %2 to %3, crucial days only</source>
+        <translation>Tage eines am %1 Geborenen, %2 bis %3, nur kritische Tage</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2, %3 to %4, crucial days only</source>
+        <translation>Tage von %1, geboren am %2, %3 bis %4, nur kritische Tage</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1, %2 to %3</source>
+        <translation>Tage eines am %1 Geborenen, %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2, %3 to %4</source>
+        <translation>Tage von %1, geboren am %2, %3 bis %4</translation>
     </message>
 </context>
 <context>
@@ -986,10 +990,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Liste ist voll: Sie fasst höchstens %1 Personen.</translation>
     </message>
     <message>
-        <source>The list of people could not be saved.</source>
-        <translation>Die Personenliste konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Add Person</source>
         <translation>Person hinzufügen</translation>
     </message>
@@ -1024,6 +1024,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
         <translation>Die Datei konnte in %1 nicht geschrieben werden, oder eine beschädigte Liste dort konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The list of people could not be saved.
+
+%1</source>
+        <translation>Die Personenliste konnte nicht gespeichert werden.
+
+%1</translation>
     </message>
 </context>
 <context>

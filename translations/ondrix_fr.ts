@@ -787,22 +787,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>jours</translation>
     </message>
     <message>
-        <source>Days of someone born %1</source>
-        <translation>Jours d’une personne née le %1</translation>
-    </message>
-    <message>
-        <source>Days of %1, born %2</source>
-        <translation>Jours de %1, né(e) le %2</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>du %1 au %2</translation>
-    </message>
-    <message>
-        <source>crucial days only</source>
-        <translation>jours critiques seulement</translation>
-    </message>
-    <message>
         <source>Copies the rows chosen, or all, as text for a spreadsheet</source>
         <translation>Copie les lignes choisies, ou toutes, en texte pour un tableur</translation>
     </message>
@@ -824,6 +808,26 @@ Voulez-vous le remplacer ?</translation>
             <numerusform>%n jour copié, du %1 au %2, en texte.</numerusform>
             <numerusform>%n jours copiés, du %1 au %2, en texte.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Days — %1</source>
+        <translation>Jours — %1</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1, %2 to %3, crucial days only</source>
+        <translation>Jours d’une personne née le %1, du %2 au %3, jours critiques seulement</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2, %3 to %4, crucial days only</source>
+        <translation>Jours de %1, né(e) le %2, du %3 au %4, jours critiques seulement</translation>
+    </message>
+    <message>
+        <source>Days of someone born %1, %2 to %3</source>
+        <translation>Jours d’une personne née le %1, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Days of %1, born %2, %3 to %4</source>
+        <translation>Jours de %1, né(e) le %2, du %3 au %4</translation>
     </message>
 </context>
 <context>
@@ -986,10 +990,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>La liste est pleine : elle contient au plus %1 personnes.</translation>
     </message>
     <message>
-        <source>The list of people could not be saved.</source>
-        <translation>La liste des personnes n’a pas pu être enregistrée.</translation>
-    </message>
-    <message>
         <source>Add Person</source>
         <translation>Ajouter une personne</translation>
     </message>
@@ -1024,6 +1024,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The file could not be written in %1, or a damaged list there could not be kept aside.</source>
         <translation>Le fichier n’a pas pu être écrit dans %1, ou une liste abîmée n’a pas pu y être mise de côté.</translation>
+    </message>
+    <message>
+        <source>The list of people could not be saved.
+
+%1</source>
+        <translation>La liste des personnes n’a pas pu être enregistrée.
+
+%1</translation>
     </message>
 </context>
 <context>

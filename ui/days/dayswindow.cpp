@@ -181,7 +181,7 @@ void DaysWindow::Fill()
     model_->SetRows(DaysTable(whose, first_, span_->currentData().toInt(), crucialOnly_->isChecked(), moreCycles_->isChecked()),
                     moreCycles_->isChecked());
     const std::string people = compared ? WhoseTitle() : WhoseName();
-    setWindowTitle(people.empty() ? tr("Days") : tr("Days") + QStringLiteral(" \u2014 ") + QString::fromStdString(people));
+    setWindowTitle(people.empty() ? tr("Days") : tr("Days \u2014 %1").arg(QString::fromStdString(people)));
     // The first day current, so that the arrows start there, but nothing selected: Copy then
     // takes every row.
     if (model_->rowCount() > 0 && !table_->currentIndex().isValid())
@@ -250,11 +250,13 @@ QString DaysWindow::PrintHeading() const
     const DateSerial whoseBirth = ShowsCompared() ? ComparedOnChart(state_)->birth : birth_;
     const DateSerial last =
         AddToDate(first_, DateUnit::Day, span_->currentData().toInt() - 1).value_or(kLastDate);
-    const std::string name = WhoseName();
-    const QString whose = name.empty() ? tr("Days of someone born %1").arg(day(whoseBirth))
-                                       : tr("Days of %1, born %2").arg(QString::fromStdString(name), day(whoseBirth));
-    return whose + QStringLiteral(", ") + tr("%1 to %2").arg(day(first_), day(last))
-           + (crucialOnly_->isChecked() ? QStringLiteral(", ") + tr("crucial days only") : QString());
+    // Whole sentences, so that a translation can put the parts in its own order.
+    const QString name = QString::fromStdString(WhoseName());
+    if (crucialOnly_->isChecked())
+        return name.isEmpty() ? tr("Days of someone born %1, %2 to %3, crucial days only").arg(day(whoseBirth), day(first_), day(last))
+                              : tr("Days of %1, born %2, %3 to %4, crucial days only").arg(name, day(whoseBirth), day(first_), day(last));
+    return name.isEmpty() ? tr("Days of someone born %1, %2 to %3").arg(day(whoseBirth), day(first_), day(last))
+                          : tr("Days of %1, born %2, %3 to %4").arg(name, day(whoseBirth), day(first_), day(last));
 }
 
 void DaysWindow::PrintTo(QPrinter &printer) const

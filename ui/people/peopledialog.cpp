@@ -173,7 +173,7 @@ bool PeopleDialog::Save(const PeopleChange &change)
     const QString problem = Problem(change, changed);
     if (problem.isEmpty())
         return true;
-    WarnPlain(this, windowTitle(), tr("The list of people could not be saved.") + QStringLiteral("\n\n") + problem);
+    WarnPlain(this, windowTitle(), tr("The list of people could not be saved.\n\n%1").arg(problem));
     return false;
 }
 
