@@ -3,7 +3,8 @@
 """The People dialog through AT-SPI on the real program, by the keys alone: Return presses the
 focused button (Add… opens its form, it does not close the list); Return in the list shows the
 person and leaves the dialog open; after Edit… and Remove the focus is in the list, not on Close;
-the Compare result is heard with its figures where the focus lands.
+the Compare result is heard with its figures where the focus lands; with a comparison shown on
+the chart, its summary and a step of its walk give each person's values by name.
 Usage: atspi_people.py (inside atspi_chart.sh: a session bus, the program running on $DISPLAY)."""
 import os
 import sys
@@ -18,7 +19,7 @@ app = application()
 if not give_keyboard("^Ondrix $"):
     sys.exit("FAIL: the window could not be given the keyboard")
 chart = chart_focused(app)
-heard = Heard("object:state-changed:focused")
+heard = Heard("object:state-changed:focused", "object:property-change:accessible-description")
 
 
 def keyboard_to(title):
@@ -100,6 +101,53 @@ steps = [
      [windows_are("Ondrix", "People"), focus_in_list("Ben")]),
     ("Tab to Remove, Return, Yes", ["Tab", "Tab", "Tab", "Return", keyboard_to("Remove Person"), "Return"],
      [windows_are("Ondrix", "People"), focus_in_list("Anna")]),
+]
+walk(steps, heard, check)
+
+
+def show_on_chart():
+    """The Compare result's Show on Chart, pressed as a screen reader's action presses it."""
+    compare = next((w for w in app if w.name == "Compare"), None)
+    button = find(compare, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "Show on Chart")
+    if button is not None:
+        button.queryAction().doAction(0)
+
+
+def focus_chart():
+    chart.queryComponent().grabFocus()
+
+
+def chart_says_both(what):
+    """The chart's words, the summary or a walked day's reading: each person's values after their
+    name, the shown person first."""
+    def test():
+        said = chart.description or ""
+        right = said.count("Anna: Physical ") == 1 and said.count("; Ben: Physical ") == 1 and \
+            said.index("Anna: ") < said.index("; Ben: ")
+        return right, "%s: %s" % (what, said)
+    return test
+
+
+def walk_heard_both():
+    """The description the Right key raised, as a screen reader is told it, names both."""
+    heard_chart = [d for role, name, d in heard.descriptions() if role == pyatspi.ROLE_CHART]
+    said = heard_chart[-1] if heard_chart else ""
+    right = bool(said) and "next crucial day" not in said and "Anna: Physical " in said and "; Ben: Physical " in said
+    return right, "heard %s" % (said or "nothing from the chart")
+
+
+# Ben again, born months before Anna, compared with her on the chart; the chart's summary and a
+# step of its walk then give each one's values by name.
+steps = [
+    ("Tab to Add…, Ben two months earlier",
+     ["Tab", "Return", keyboard_to("Add Person"), typed("Ben"), "Tab", "Down", "Down", "Return", keyboard_to("People")],
+     [windows_are("Ondrix", "People")]),
+    ("back to the list", ["shift+Tab"], [focus_in_list("Ben")]),
+    ("Compare… and Show on Chart", ["Tab"] * 5 + ["Return", keyboard_to("Compare"), show_on_chart, keyboard_to("People")],
+     [windows_are("Ondrix", "People")]),
+    ("Esc closes People; the chart focused", ["Escape", keyboard_to("Ondrix "), focus_chart],
+     [chart_named("Anna & Ben: "), chart_says_both("summary")]),
+    ("Right: the next day, both people's values", ["Right"], [walk_heard_both, chart_says_both("walked")]),
 ]
 walk(steps, heard, check)
 check.done()

@@ -120,12 +120,13 @@
         <translation>%1: %2 %3, %4 %5</translation>
     </message>
     <message>
-        <source>shown person</source>
-        <translation>angezeigte Person</translation>
-    </message>
-    <message>
         <source>crucial day</source>
         <translation>kritischer Tag</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a person&apos;s name, then their values</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

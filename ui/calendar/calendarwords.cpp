@@ -21,7 +21,7 @@ QString CalendarWords::Person(const AppState &state, const QLocale &locale)
 
 QString CalendarWords::Reading(const AppState &state, DateSerial date, const QLocale &locale)
 {
-    return ChartReadings::Reading(state, DayDifference(state.CurrentDate, date), DateNamesOf(locale));
+    return ChartReadings::ShownReading(state, DayDifference(state.CurrentDate, date), DateNamesOf(locale));
 }
 
 CalendarLook CalendarWords::Look(const AppState &state, const QLocale &locale, int year, int month, bool forPaper)

@@ -50,17 +50,26 @@ QString ChartReadings::CycleReading(const AppState &state, int offset, const Dat
         return {};
     const std::int32_t n = DayNumber(state.BirthDate, *day);
     QString reading = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
-    if (state.ComparedPerson) {
-        const QString shown = QString::fromStdString(ShownName(state));
-        const std::int32_t other = DayNumber(state.ComparedPerson->birth, *day);
-        reading += tr("%1: %2 %3, %4 %5")
-                       .arg(CycleName(cycle), shown.isEmpty() ? tr("shown person") : shown, ValueAndDirection(n, cycle),
-                            QString::fromStdString(state.ComparedPerson->name), ValueAndDirection(other, cycle));
-    } else {
+    const Person *other = ComparedOnChart(state);
+    if (!other) {
         reading += tr("%1 %2").arg(CycleName(cycle), ValueAndDirection(n, cycle));
+        if (IsCrucialDay(n, cycle))
+            reading += QStringLiteral("; ") + tr("crucial day");
+        return reading;
     }
+    const QString shown = QString::fromStdString(KeyName(ShownName(state), state.BirthDate));
+    const QString compared = QString::fromStdString(KeyName(other->name, other->birth));
+    const std::int32_t m = DayNumber(other->birth, *day);
+    reading += tr("%1: %2 %3, %4 %5")
+                   .arg(CycleName(cycle), shown, ValueAndDirection(n, cycle), compared, ValueAndDirection(m, cycle));
+    // Whose crucial day it is, by name.
+    QStringList crucial;
     if (IsCrucialDay(n, cycle))
-        reading += QStringLiteral("; ") + tr("crucial day");
+        crucial << shown;
+    if (IsCrucialDay(m, cycle))
+        crucial << compared;
+    if (!crucial.isEmpty())
+        reading += QStringLiteral("; ") + tr("crucial day: %1").arg(crucial.join(QStringLiteral(", ")));
     return reading;
 }
 
@@ -81,7 +90,57 @@ QString ChartReadings::Reading(const AppState &state, int offset, const DateName
     const auto day = AddToDate(state.CurrentDate, DateUnit::Day, offset);
     if (!day)
         return {};
-    const std::int32_t n = DayNumber(state.BirthDate, *day);
+    const Person *other = ComparedOnChart(state);
+    if (!other)
+        return ShownReading(state, offset, names);
+    const QString date = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
+    // Each person's values by name, the shown one first, as the chart's key lists them.
+    return date + tr("%1: %2", "a person's name, then their values")
+                      .arg(QString::fromStdString(KeyName(ShownName(state), state.BirthDate)),
+                           DayValues(state.BirthDate, *day, QStringLiteral(", "))) +
+           QStringLiteral("; ") +
+           tr("%1: %2", "a person's name, then their values")
+               .arg(QString::fromStdString(KeyName(other->name, other->birth)), DayValues(other->birth, *day, QStringLiteral(", ")));
+}
+
+QString ChartReadings::ShownReading(const AppState &state, int offset, const DateNames &names)
+{
+    const auto day = AddToDate(state.CurrentDate, DateUnit::Day, offset);
+    if (!day)
+        return {};
+    return QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ") +
+           DayValues(state.BirthDate, *day, QStringLiteral("; "));
+}
+
+QString ChartReadings::Summary(const AppState &state, const DateNames &names)
+{
+    const auto nextCrucial = [&](DateSerial birth) {
+        QStringList next;
+        for (const BiorhythmCycle *cycle : kReadingOrder)
+            if (const auto day = NextCrucialDay(birth, state.CurrentDate, *cycle))
+                next << tr("%1 on %2").arg(CycleName(*cycle), MonthDay(*day, names));
+        return next.isEmpty() ? QString() : tr("next crucial day: %1").arg(next.join(QStringLiteral(", ")));
+    };
+    const Person *other = ComparedOnChart(state);
+    if (!other) {
+        const QString next = nextCrucial(state.BirthDate);
+        return Reading(state, 0, names) + (next.isEmpty() ? QString() : QStringLiteral("; ") + next);
+    }
+    // While comparing, each person's part whole: their values, then when their cycles are next
+    // crucial, before the other person's name.
+    const auto part = [&](const std::string &name, DateSerial birth) {
+        QString values = DayValues(birth, state.CurrentDate, QStringLiteral(", "));
+        if (const QString next = nextCrucial(birth); !next.isEmpty())
+            values += QStringLiteral(", ") + next;
+        return tr("%1: %2", "a person's name, then their values").arg(QString::fromStdString(KeyName(name, birth)), values);
+    };
+    return QString::fromStdString(LongDateText(state.CurrentDate, names)) + QStringLiteral(": ") +
+           part(ShownName(state), state.BirthDate) + QStringLiteral("; ") + part(other->name, other->birth);
+}
+
+QString ChartReadings::DayValues(DateSerial birth, DateSerial day, const QString &separator)
+{
+    const std::int32_t n = DayNumber(birth, day);
     QStringList cycles, crucial;
     for (const BiorhythmCycle *cycle : kReadingOrder) {
         cycles << tr("%1 %2 %3")
@@ -90,24 +149,10 @@ QString ChartReadings::Reading(const AppState &state, int offset, const DateName
         if (IsCrucialDay(n, *cycle))
             crucial << CycleName(*cycle);
     }
-    QString reading = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ") +
-                      cycles.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-                      tr("average %1").arg(Percent(AverageValue(n)));
+    QString values = cycles.join(QStringLiteral(", ")) + QStringLiteral(", ") + tr("average %1").arg(Percent(AverageValue(n)));
     if (!crucial.isEmpty())
-        reading += QStringLiteral("; ") + tr("crucial day: %1").arg(crucial.join(QStringLiteral(", ")));
-    return reading;
-}
-
-QString ChartReadings::Summary(const AppState &state, const DateNames &names)
-{
-    QStringList next;
-    for (const BiorhythmCycle *cycle : kReadingOrder)
-        if (const auto day = NextCrucialDay(state.BirthDate, state.CurrentDate, *cycle))
-            next << tr("%1 on %2").arg(CycleName(*cycle), MonthDay(*day, names));
-    QString summary = Reading(state, 0, names);
-    if (!next.isEmpty())
-        summary += QStringLiteral("; ") + tr("next crucial day: %1").arg(next.join(QStringLiteral(", ")));
-    return summary;
+        values += separator + tr("crucial day: %1").arg(crucial.join(QStringLiteral(", ")));
+    return values;
 }
 
 }  // namespace ondrix

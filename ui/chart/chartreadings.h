@@ -17,15 +17,23 @@ public:
     static QString Name(const AppState &state, const DateNames &names);
     // "Monday, Dec 14 2026: Physical 42 % rising, Emotional −10 % falling, Intellectual 88 %
     // rising, average 40 %", and "; crucial day: Physical" when so. offset counts from the
-    // centred day; a day outside the calendar reads as empty.
+    // centred day; a day outside the calendar reads as empty. While comparing, each person's
+    // values after their name: "Monday, Dec 14 2026: Anna: Physical 42 % rising, …; Ben: …".
     static QString Reading(const AppState &state, int offset, const DateNames &names);
+    // The shown person's reading alone, whoever is compared: what a calendar of their days reads.
+    static QString ShownReading(const AppState &state, int offset, const DateNames &names);
     // The day's reading of one cycle: "Friday, Mar 1 2024: Physical 98 % rising", and
     // "; crucial day" when so; while comparing, each person's value of it, by name.
     static QString CycleReading(const AppState &state, int offset, const DateNames &names, const BiorhythmCycle &cycle);
     // "Physical", "Emotional", "Intellectual", in the user's language.
     static QString CycleName(const BiorhythmCycle &cycle);
-    // The centred day's reading, then when each cycle is next crucial after it.
+    // The centred day's reading, then when each cycle is next crucial after it; while comparing,
+    // both, for each person after their name.
     static QString Summary(const AppState &state, const DateNames &names);
+
+private:
+    // A person's values of a day, the average, and the cycles crucial on it after separator.
+    static QString DayValues(DateSerial birth, DateSerial day, const QString &separator);
 };
 
 }  // namespace ondrix
