@@ -27,6 +27,7 @@
 
 #include "core/chartspan.h"
 #include "core/filenames.h"
+#include "storage/viewsettingsfile.h"
 #include "ui/widgets/pressnews.h"
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
@@ -61,7 +62,7 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
 
     span_ = new QComboBox(this);
     span_->setObjectName(QStringLiteral("span"));
-    for (int days : {kChartDays, 90, 365})
+    for (int days : kDaysSpans)
         span_->addItem(tr("%n days", nullptr, days), days);
     span_->setCurrentIndex(std::max(0, span_->findData(options_.span)));
     auto *spanLabel = new QLabel(tr("&Show:"), this);
@@ -112,15 +113,15 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
 
     connect(span_, &QComboBox::currentIndexChanged, this, [this] {
         options_.span = span_->currentData().toInt();
-        Fill();
+        KeepOptions();
     });
     connect(crucialOnly_, &QCheckBox::toggled, this, [this](bool on) {
         options_.crucialOnly = on;
-        Fill();
+        KeepOptions();
     });
     connect(moreCycles_, &QCheckBox::toggled, this, [this](bool on) {
         options_.moreCycles = on;
-        Fill();
+        KeepOptions();
     });
     connect(whose_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
     // Whose days and from when follow the state, also while the Graph page is hidden.
@@ -140,6 +141,14 @@ void DaysWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void DaysWindow::KeepOptions()
+{
+    Fill();
+    // Kept at once in the view settings, for the next run; where they cannot be kept, they hold
+    // for this run alone.
+    static_cast<void>(ChangeViewSettings(settingsFolder_, [this](ViewSettings &kept) { kept.days = options_; }));
 }
 
 void DaysWindow::Refresh()

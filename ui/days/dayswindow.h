@@ -11,6 +11,7 @@
 
 #include "core/chartspan.h"
 #include "core/appstate.h"
+#include "core/daysoptions.h"
 #include "core/daystable.h"
 
 class QCheckBox;
@@ -24,19 +25,12 @@ namespace ondrix {
 class AppStateModel;
 class DaysModel;
 
-// What the window shows, kept by its opener from one opening to the next.
-struct DaysOptions {
-    int span = kChartDays;
-    bool crucialOnly = false;
-    bool moreCycles = false;
-};
-
 class DaysWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own, over window; it follows the state while it is open, and starts with
-    // options, which it keeps up to date. Nothing is saved over the program's own files in
-    // settingsFolder.
+    // options, which it keeps up to date, and in the view settings of settingsFolder. Nothing
+    // chosen in Save As… is saved over the program's own files there.
     DaysWindow(const AppStateModel &model, DaysOptions &options, std::filesystem::path settingsFolder, QWidget *window);
 
     // The rows again when whose or which days they are has changed.
@@ -59,6 +53,8 @@ private:
     // The selected rows, all when none is.
     std::vector<DayRow> ChosenRows() const;
     void Fill();
+    // An option changed: the rows again, and the options kept for the next opening and run.
+    void KeepOptions();
     // Whose days the table holds: the shown person, or while comparing the one chosen in whose_.
     bool ShowsCompared() const;
     std::string WhoseName() const;  // empty for an unnamed person

@@ -207,8 +207,9 @@ void ChartKeys::ChangeSpeed(int by)
     const auto next = std::clamp<long>(now + by, 0, static_cast<long>(kSpeeds.size()) - 1);
     view_.sweepSpeed = kSpeeds[static_cast<std::size_t>(next)];
     // Kept at once: a view setting is small, and the record's exit is no place for it. Where it
-    // cannot be kept, the speed holds for this run and the next start takes the default.
-    static_cast<void>(SaveViewSettings(settingsFolder_, view_));
+    // cannot be kept, the speed holds for this run and the next start takes the default. The
+    // file's other settings are kept as it holds them: the Days window writes its own there.
+    static_cast<void>(ChangeViewSettings(settingsFolder_, [this](ViewSettings &kept) { kept.sweepSpeed = view_.sweepSpeed; }));
     const QString speed = tr("Sound speed %1.").arg(SpeedName(view_.sweepSpeed));
     chart_.Announce(next == now ? speed + QLatin1Char(' ') + (by > 0 ? tr("The fastest.") : tr("The slowest.")) : speed);
 }

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "storage/peoplefile.h"
+#include "storage/viewsettingsfile.h"
 #include "ui/calendar/calendarwindow.h"
 #include "ui/days/dayswindow.h"
 #include "ui/graph/chartexports.h"
@@ -111,8 +112,11 @@ void ChartMenu::ShowPeople()
 
 void ChartMenu::ShowDays()
 {
+    // The options kept from the last run at the first opening; from then on, as this run left them.
+    if (!daysOptions_)
+        daysOptions_ = ReadViewSettings(settingsFolder_).days;
     if (!days_)
-        days_ = new DaysWindow(model_, daysOptions_, settingsFolder_, window_);
+        days_ = new DaysWindow(model_, *daysOptions_, settingsFolder_, window_);
     days_->show();
     days_->raise();
     days_->activateWindow();

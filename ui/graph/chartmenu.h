@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <filesystem>
+#include <optional>
 
 #include "core/dates.h"
 #include "ui/days/dayswindow.h"
@@ -60,7 +61,7 @@ private:
     QAction *keep_ = nullptr;
     CalendarKeeper *keeper_;
     QPointer<DaysWindow> days_;
-    DaysOptions daysOptions_;  // the Days window's span and switches, for the rest of the run
+    std::optional<DaysOptions> daysOptions_;  // the Days window's span and switches, read at its first opening
     QPointer<CalendarWindow> calendar_;
 };
 
