@@ -3,8 +3,10 @@
 """The Days window through AT-SPI on the real program: read as a window; changing the span or a
 switch sends no focus event for a table cell while the control keeps the keys; the numbers carry
 the chart's minus sign; the Crucial column names the cycles in the columns' order; Copy says what
-it copied and Save As… where it saved, on the button that has the focus.
+it copied and Save As… where it saved, on the button that has the focus; the span and switches
+are in view.json for the next run.
 Usage: atspi_days.py (inside atspi_chart.sh: a session bus, the program running on $DISPLAY)."""
+import json
 import os
 import re
 import sys
@@ -105,4 +107,22 @@ steps = [
 ]
 walk(steps, heard, check, seconds=2)
 check(os.path.exists(saved), "the days were saved in " + saved)
+
+
+def kept_options():
+    """The span and switches as the program kept them for its next run, read by Python's parser
+    from view.json beside the program or in its folder under the configuration home."""
+    work = os.environ["ONDRIX_WORK"]
+    for folder in (work, os.path.join(work, "config", "Ondrix")):
+        try:
+            with open(os.path.join(folder, "view.json"), encoding="utf-8") as f:
+                return json.load(f).get("daysWindow")
+        except FileNotFoundError:
+            continue
+    return None
+
+
+# 90 days chosen, Crucial days only ticked and unticked again.
+kept = kept_options()
+check(kept == {"span": 90, "crucialOnly": False, "moreCycles": False}, "kept for the next run: %s" % kept)
 check.done()

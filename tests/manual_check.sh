@@ -20,7 +20,7 @@ rm -f "${TMPDIR:-/tmp}/manual_check.$$"
 heads=$(printf '%s\n' "$text" | grep -E '^[A-Z][A-Z ]+$' | tr '\n' ',')
 [ "$heads" = "NAME,SYNOPSIS,DESCRIPTION,OPTIONS,EXIT STATUS,FILES,EXAMPLES,SEE ALSO," ] || fail "sections: $heads"
 printf '%s\n' "$text" | grep -qx '       ondrix - plot your biorhythms, or print them for scripts' || fail "NAME line"
-for words in "Crucial days" "How two people fit" "Gregorian" "people.json" "Ondrix.dat" \
+for words in "Crucial days" "How two people fit" "Gregorian" "people.json" "Ondrix.dat" "view.json" \
     "org.example.Ondrix-reminder.desktop" "rounds to 0 %"; do
     printf '%s\n' "$text" | grep -qF "$words" || fail "the page does not say \"$words\""
 done
