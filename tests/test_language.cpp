@@ -32,6 +32,7 @@ struct Expected {
     // What the chart's keys tell, each from the start of what is heard.
     QString readingPhysical, readingAll, speedFast, theFastest, crucialPhysical, noSound, keys;
     QString soundStopped, playingAll;  // heard only with a sound server, so looked up as the window would
+    QString whoseValues;               // a person's name before their values, while comparing
 };
 
 Expected ForSystemLanguage()
@@ -45,7 +46,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Wiedergabetempo: schnell."), QStringLiteral("Wiedergabetempo: schnell. Das schnellste."),
                 QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe "),
                 QStringLiteral("Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende"),
-                QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen.")};
+                QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen."), QStringLiteral("%1: %2")};
     case QLocale::French:
         return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui"),
                 QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique"),
@@ -54,7 +55,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Vitesse de lecture audio : rapide."), QStringLiteral("Vitesse de lecture audio : rapide. La plus rapide."),
                 QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio "),
                 QStringLiteral("Touches du graphique : Gauche et Droite, un jour ; Début et Fin"),
-                QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles.")};
+                QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles."), QStringLiteral("%1 : %2")};
     default:
         return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes"),
                 QStringLiteral("Background red"), QStringLiteral("Birth month"), QStringLiteral("Physical"),
@@ -63,7 +64,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Sound speed fast."), QStringLiteral("Sound speed fast. The fastest."),
                 QStringLiteral("Crucial day of Physical."), QStringLiteral("No sound output "),
                 QStringLiteral("Chart keys: Left and Right, a day; Home and End"),
-                QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles.")};
+                QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles."), QStringLiteral("%1: %2")};
     }
 }
 
@@ -198,6 +199,22 @@ private slots:
         const QString reading = h.chartView()->accessibleDescription();
         QVERIFY2(reading.startsWith(QLocale().dayName(6, QLocale::LongFormat)), qPrintable(reading));  // a Saturday
         QVERIFY2(reading.contains(expected.physical + QLatin1Char(' ')), qPrintable(reading));
+    }
+
+    // While comparing, the chart's summary names each person before their values, in the words
+    // and punctuation of the user's language.
+    void whoseReadingIsTranslated()
+    {
+        WindowHarness h;
+        const Expected expected = ForSystemLanguage();
+        h.model().SetPeople({{"Ann", Day(2000, 1, 1)}, {"Ben", Day(2000, 1, 8)}});
+        h.model().ShowPerson({"Ann", Day(2000, 1, 1)});
+        h.model().SetComparedPerson(Person{"Ben", Day(2000, 1, 8)});
+        h.tabs()->setCurrentIndex(1);
+        const QString summary = h.chartView()->accessibleDescription();
+        for (const char *name : {"Ann", "Ben"})
+            QVERIFY2(summary.contains(expected.whoseValues.arg(QLatin1String(name), expected.physical + QLatin1Char(' '))),
+                     qPrintable(summary));
     }
 
     void theWindowsOwnTextsStayAsTheyAre()
