@@ -95,12 +95,8 @@ QString ChartReadings::Reading(const AppState &state, int offset, const DateName
         return ShownReading(state, offset, names);
     const QString date = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
     // Each person's values by name, the shown one first, as the chart's key lists them.
-    return date + tr("%1: %2", "a person's name, then their values")
-                      .arg(QString::fromStdString(KeyName(ShownName(state), state.BirthDate)),
-                           DayValues(state.BirthDate, *day, QStringLiteral(", "))) +
-           QStringLiteral("; ") +
-           tr("%1: %2", "a person's name, then their values")
-               .arg(QString::fromStdString(KeyName(other->name, other->birth)), DayValues(other->birth, *day, QStringLiteral(", ")));
+    return date + Whose(ShownName(state), state.BirthDate, DayValues(state.BirthDate, *day, QStringLiteral(", "))) +
+           QStringLiteral("; ") + Whose(other->name, other->birth, DayValues(other->birth, *day, QStringLiteral(", ")));
 }
 
 QString ChartReadings::ShownReading(const AppState &state, int offset, const DateNames &names)
@@ -132,10 +128,15 @@ QString ChartReadings::Summary(const AppState &state, const DateNames &names)
         QString values = DayValues(birth, state.CurrentDate, QStringLiteral(", "));
         if (const QString next = nextCrucial(birth); !next.isEmpty())
             values += QStringLiteral(", ") + next;
-        return tr("%1: %2", "a person's name, then their values").arg(QString::fromStdString(KeyName(name, birth)), values);
+        return Whose(name, birth, values);
     };
     return QString::fromStdString(LongDateText(state.CurrentDate, names)) + QStringLiteral(": ") +
            part(ShownName(state), state.BirthDate) + QStringLiteral("; ") + part(other->name, other->birth);
+}
+
+QString ChartReadings::Whose(const std::string &name, DateSerial birth, const QString &values)
+{
+    return tr("%1: %2", "a person's name, then their values").arg(QString::fromStdString(KeyName(name, birth)), values);
 }
 
 QString ChartReadings::DayValues(DateSerial birth, DateSerial day, const QString &separator)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <string>
 
 #include "core/appstate.h"
 #include "core/biorhythm.h"
@@ -34,6 +35,8 @@ public:
 private:
     // A person's values of a day, the average, and the cycles crucial on it after separator.
     static QString DayValues(DateSerial birth, DateSerial day, const QString &separator);
+    // "Anna: " before a person's values; someone unnamed called by the birth date.
+    static QString Whose(const std::string &name, DateSerial birth, const QString &values);
 };
 
 }  // namespace ondrix
