@@ -200,6 +200,11 @@ private slots:
         h.graph().DrawGraph();
         QVERIFY(whose->isHidden());
         QCOMPARE(model->data(model->index(0, 1)).toString(), first);
+
+        // The shown person renamed in the list, born on the same day: the title follows.
+        h.model().SetPeople({{"Tom", h.state().BirthDate}, {"Ben", *SerialFromParts(2000, 3, 1)}});
+        QCOMPARE(days->windowTitle(), QStringLiteral("Days \u2014 Tom"));
+        QCOMPARE(days->ProposedFileName(), QStringLiteral("Tom days 2026-12-12.csv"));
     }
 
     // Save As… writes the CSV, and says where on the table, which has the focus.

@@ -124,10 +124,11 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
         KeepOptions();
     });
     connect(whose_, &QComboBox::currentIndexChanged, this, &DaysWindow::Fill);
-    // Whose days and from when follow the state, also while the Graph page is hidden.
+    // Whose days, from when and under which name follow the state, also while the Graph page is
+    // hidden.
     for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged,
                          &AppStateModel::peopleChanged, &AppStateModel::comparisonChanged})
-        connect(&model, changed, this, &DaysWindow::Refresh);
+        connect(&model, changed, this, &DaysWindow::Fill);
     resize(620, 480);
     Fill();
     table_->setFocus();
@@ -149,14 +150,6 @@ void DaysWindow::KeepOptions()
     // Kept at once in the view settings, for the next run; where they cannot be kept, they hold
     // for this run alone.
     static_cast<void>(ChangeViewSettings(settingsFolder_, [this](ViewSettings &kept) { kept.days = options_; }));
-}
-
-void DaysWindow::Refresh()
-{
-    const Person *compared = ComparedOnChart(state_);
-    const std::optional<DateSerial> comparedBirth = compared ? std::optional(compared->birth) : std::nullopt;
-    if (state_.BirthDate != birth_ || state_.CurrentDate != first_ || comparedBirth != compared_)
-        Fill();
 }
 
 bool DaysWindow::ShowsCompared() const { return ComparedOnChart(state_) && whose_->currentIndex() == 1; }
@@ -184,10 +177,8 @@ void DaysWindow::Fill()
         whose_->setVisible(compared != nullptr);
     }
     compared_ = comparedBirth;
-    birth_ = state_.BirthDate;
-    first_ = state_.CurrentDate;
-    const DateSerial whose = ShowsCompared() ? compared->birth : birth_;
-    model_->SetRows(DaysTable(whose, first_, span_->currentData().toInt(), crucialOnly_->isChecked(), moreCycles_->isChecked()),
+    const DateSerial whose = ShowsCompared() ? compared->birth : state_.BirthDate;
+    model_->SetRows(DaysTable(whose, state_.CurrentDate, span_->currentData().toInt(), crucialOnly_->isChecked(), moreCycles_->isChecked()),
                     moreCycles_->isChecked());
     const std::string people = compared ? WhoseTitle() : WhoseName();
     setWindowTitle(people.empty() ? tr("Days") : tr("Days \u2014 %1").arg(QString::fromStdString(people)));
@@ -231,7 +222,7 @@ void DaysWindow::Copy()
 QString DaysWindow::ProposedFileName() const
 {
     return QString::fromStdString(
-        ondrix::ProposedFileName(ComparedOnChart(state_) ? WhoseTitle() : WhoseName(), tr("days").toStdString(), first_, "csv"));
+        ondrix::ProposedFileName(ComparedOnChart(state_) ? WhoseTitle() : WhoseName(), tr("days").toStdString(), state_.CurrentDate, "csv"));
 }
 
 void DaysWindow::SaveAs()
@@ -256,16 +247,17 @@ QString DaysWindow::PrintHeading() const
     const auto day = [&](DateSerial date) {
         return locale.toString(QDate(YearOf(date), MonthOf(date), DayOf(date)), QLocale::LongFormat);
     };
-    const DateSerial whoseBirth = ShowsCompared() ? ComparedOnChart(state_)->birth : birth_;
+    const DateSerial whoseBirth = ShowsCompared() ? ComparedOnChart(state_)->birth : state_.BirthDate;
+    const DateSerial first = state_.CurrentDate;
     const DateSerial last =
-        AddToDate(first_, DateUnit::Day, span_->currentData().toInt() - 1).value_or(kLastDate);
+        AddToDate(first, DateUnit::Day, span_->currentData().toInt() - 1).value_or(kLastDate);
     // Whole sentences, so that a translation can put the parts in its own order.
     const QString name = QString::fromStdString(WhoseName());
     if (crucialOnly_->isChecked())
-        return name.isEmpty() ? tr("Days of someone born %1, %2 to %3, crucial days only").arg(day(whoseBirth), day(first_), day(last))
-                              : tr("Days of %1, born %2, %3 to %4, crucial days only").arg(name, day(whoseBirth), day(first_), day(last));
-    return name.isEmpty() ? tr("Days of someone born %1, %2 to %3").arg(day(whoseBirth), day(first_), day(last))
-                          : tr("Days of %1, born %2, %3 to %4").arg(name, day(whoseBirth), day(first_), day(last));
+        return name.isEmpty() ? tr("Days of someone born %1, %2 to %3, crucial days only").arg(day(whoseBirth), day(first), day(last))
+                              : tr("Days of %1, born %2, %3 to %4, crucial days only").arg(name, day(whoseBirth), day(first), day(last));
+    return name.isEmpty() ? tr("Days of someone born %1, %2 to %3").arg(day(whoseBirth), day(first), day(last))
+                          : tr("Days of %1, born %2, %3 to %4").arg(name, day(whoseBirth), day(first), day(last));
 }
 
 void DaysWindow::PrintTo(QPrinter &printer) const

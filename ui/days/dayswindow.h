@@ -33,9 +33,6 @@ public:
     // chosen in Save As… is saved over the program's own files there.
     DaysWindow(const AppStateModel &model, DaysOptions &options, std::filesystem::path settingsFolder, QWidget *window);
 
-    // The rows again when whose or which days they are has changed.
-    void Refresh();
-
     // The selected rows (all when none is) as tab-separated text with a header row.
     QString SelectionText() const;
     void Copy();
@@ -69,8 +66,7 @@ private:
     QComboBox *whose_;  // only while comparing
     QCheckBox *crucialOnly_, *moreCycles_;
     QPushButton *copy_ = nullptr, *saveAs_ = nullptr;  // each tells what it did
-    DateSerial birth_ = 0, first_ = 0;
-    std::optional<DateSerial> compared_;
+    std::optional<DateSerial> compared_;  // whose switch the list was built for
 };
 
 }  // namespace ondrix
