@@ -199,7 +199,8 @@ const DateNames &EnglishDateNames()
 {
     static const DateNames names{
         {"Saturday", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday"},
-        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+        {}};
     return names;
 }
 
@@ -218,6 +219,11 @@ std::string LongDateText(DateSerial date, const DateNames &names)
     return names.weekdays[static_cast<std::size_t>(WeekdayOf(date))] + ", " +
            names.shortMonths[static_cast<std::size_t>(MonthOf(date) - 1)] + " " +
            std::to_string(DayOf(date)) + " " + year;
+}
+
+std::string SpokenDateText(DateSerial date, const DateNames &names)
+{
+    return names.spokenDate ? names.spokenDate(date) : LongDateText(date, names);
 }
 
 }  // namespace ondrix

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ std::int32_t DayDifference(DateSerial from, DateSerial to);
 struct DateNames {
     std::array<std::string, 7> weekdays;      // Saturday first, as WeekdayOf counts
     std::array<std::string, 12> shortMonths;  // January first
+    // A whole date as the language says it to a listener, in its own order ("Sonntag, 13. Dez.
+    // 2026"); none where the caption's order is the language's own.
+    std::function<std::string(DateSerial)> spokenDate;
 };
 
 const DateNames &EnglishDateNames();
@@ -88,5 +92,8 @@ std::string IsoDate(DateSerial date);
 
 // "dddd, mmm d yyyy": "Wednesday, Oct 24 1979". Years below 1000 keep four digits ("0100").
 std::string LongDateText(DateSerial date, const DateNames &names = EnglishDateNames());
+
+// The date as read to a screen reader: the language's own words and order, else LongDateText.
+std::string SpokenDateText(DateSerial date, const DateNames &names = EnglishDateNames());
 
 }  // namespace ondrix

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The main window through AT-SPI on the real program, as a screen reader hears it: a table of
-steps, each keys pressed and what must be heard after them.
+"""The main window through AT-SPI on the real program, as a screen reader hears it: what each
+kind of control is told as, in one table; a walk by Tab round every page with exactly one control
+focused at each step; then a table of steps, each keys pressed and what must be heard after them.
 Usage: atspi_window.py (inside atspi_chart.sh: a session bus, the program running on $DISPLAY)."""
 import datetime
 import os
@@ -11,8 +12,8 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from atspibus import (Checks, Heard, application, by_role, chart_focused, find, give_keyboard, open_page, told, walk,  # noqa: E402
-                      window)
+from atspibus import (Checks, Heard, application, by_role, chart_focused, find, find_all, give_keyboard,  # noqa: E402
+                      open_page, told, wait_for, walk, window)
 
 check = Checks()
 app = application()
@@ -63,6 +64,80 @@ def no_tab_focused():
     return not focused, "tabs focused in the window behind: %s" % focused
 
 
+# What each kind of control is told as (docs/accessibility.md, "What is told"): the role, the
+# name, and what else a screen reader says of it. Looked for with every page's controls present.
+def the(role, name):
+    return find(app, lambda a: a.getRole() == role and re.fullmatch(name, a.name or "") is not None)
+
+
+def states_of(accessible):
+    return accessible.getState()
+
+
+def limits(accessible):
+    value = accessible.queryValue()
+    return (value.minimumValue, value.maximumValue)
+
+
+main = window(app, "Ondrix")
+told_as = [
+    ("the window", lambda: main, pyatspi.ROLE_FRAME, r"Ondrix", lambda a: True),
+    ("the Settings page", lambda: the(pyatspi.ROLE_PANEL, "Settings"), pyatspi.ROLE_PANEL, r"Settings",
+     lambda a: a.description.startswith("The birth date")),
+    ("the Graph page", lambda: the(pyatspi.ROLE_PANEL, "Graph"), pyatspi.ROLE_PANEL, r"Graph",
+     lambda a: a.description.startswith("The chart")),
+    ("the legend", lambda: the(pyatspi.ROLE_PANEL, "Legend"), pyatspi.ROLE_PANEL, r"Legend", lambda a: True),
+    ("the colour preview", lambda: the(pyatspi.ROLE_PANEL, "Colour preview"), pyatspi.ROLE_PANEL,
+     r"Colour preview", lambda a: True),
+    ("the About picture", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_IMAGE), pyatspi.ROLE_IMAGE,
+     r"The name Ondrix .*", lambda a: True),
+    ("a date field", lambda: the(pyatspi.ROLE_TEXT, "Current year"), pyatspi.ROLE_TEXT, r"Current year",
+     lambda a: states_of(a).contains(pyatspi.STATE_READ_ONLY) and not states_of(a).contains(pyatspi.STATE_FOCUSABLE)
+     and not states_of(a).contains(pyatspi.STATE_EDITABLE)),
+    ("the day's spin button", lambda: the(pyatspi.ROLE_SPIN_BUTTON, "Birth day"), pyatspi.ROLE_SPIN_BUTTON,
+     r"Birth day", lambda a: limits(a) == (1, 31)),
+    ("the year's spin button", lambda: the(pyatspi.ROLE_SPIN_BUTTON, "Current year"), pyatspi.ROLE_SPIN_BUTTON,
+     r"Current year", lambda a: limits(a) == (1, 3000)),
+    ("the month's spin button", lambda: the(pyatspi.ROLE_SPIN_BUTTON, "Birth month, .*"), pyatspi.ROLE_SPIN_BUTTON,
+     r"Birth month, [A-Z][a-z]+", lambda a: limits(a) == (1, 12)),
+    ("the colour selectors", lambda: the(pyatspi.ROLE_RADIO_BUTTON, "Background"), pyatspi.ROLE_RADIO_BUTTON,
+     r"Background", lambda a: states_of(a).contains(pyatspi.STATE_CHECKED) and a.parent.name == "Graph Colors"),
+    ("a colour selector not chosen", lambda: the(pyatspi.ROLE_RADIO_BUTTON, "Intellectual Cycle"),
+     pyatspi.ROLE_RADIO_BUTTON, r"Intellectual Cycle", lambda a: not states_of(a).contains(pyatspi.STATE_CHECKED)),
+    ("a colour slider", lambda: the(pyatspi.ROLE_SLIDER, "Background green"), pyatspi.ROLE_SLIDER,
+     r"Background green", lambda a: limits(a) == (0, 255)),
+    ("a heading", lambda: the(pyatspi.ROLE_LABEL, "Graph Colors"), pyatspi.ROLE_LABEL, r"Graph Colors",
+     lambda a: True),
+    ("the Current Date heading", lambda: the(pyatspi.ROLE_LABEL, "Current Date"), pyatspi.ROLE_LABEL,
+     r"Current Date", lambda a: a.description.startswith("The heading")),
+    ("the chart", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_CHART), pyatspi.ROLE_CHART,
+     r"Biorhythm chart(, [A-Z][a-z]{2} \d+ to [A-Z][a-z]{2} \d+ \d{4}|, .+)?", lambda a: True),
+    ("a step button", lambda: the(pyatspi.ROLE_PUSH_BUTTON, "Month back"), pyatspi.ROLE_PUSH_BUTTON, r"Month back",
+     lambda a: a.description == "Draws the chart a month earlier"),
+    ("Apply System Date", lambda: the(pyatspi.ROLE_PUSH_BUTTON, "Apply System Date"), pyatspi.ROLE_PUSH_BUTTON,
+     r"Apply System Date", lambda a: a.description == "Makes today the current date"),
+]
+for what, found, role, name, more in told_as:
+    accessible = wait_for(found, attempts=50)
+    if accessible is None:
+        check(False, "%s: not found" % what)
+        continue
+    right = accessible.getRole() == role and re.fullmatch(name, accessible.name or "") is not None and more(accessible)
+    check(right, "%s: %s, %s" % (what, told(accessible.getRole(), accessible.name), accessible.description))
+
+
+# Never two controls focused at once, as a screen reader hears it: round each page by Tab, one
+# accessible of the program, and only one, is focused at every step.
+def exactly_one_focused():
+    focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED), deepest=16)
+    return len(focused) == 1, "focused: %s" % [told(a.getRole(), a.name) for a in focused]
+
+
+for page, stops in (("Settings", 13), ("Graph", 15), ("About Ondrix", 5)):
+    open_page(app, page)
+    walk([("%s, Tab %d" % (page, step), ["Tab"], [exactly_one_focused]) for step in range(1, stops + 1)],
+         heard, check, seconds=0.4)
+
 steps = [
     ("at start", [], [tabs_show("About Ondrix")]),
     ("Ctrl+Tab", ["ctrl+Tab"], [tabs_show("Settings"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Settings")]),
@@ -89,6 +164,9 @@ steps = [
     ("Down", ["Down"], [described("Birth day", r"February 30 \d+ is no date")]),
     ("Down to the 28th", ["Down", "Down"],
      [described("Birth day", r"Changes the field beside it: Up raises it, Down lowers it$")]),
+    ("on to Apply System Date, Space: today's date and legend", ["Tab"] * 5 + ["space"],
+     [focus_named(pyatspi.ROLE_PUSH_BUTTON, "Apply System Date"),
+      described("Apply System Date", r"[A-Z][a-z]+day, [A-Z][a-z]{2} \d+ \d{4}: Physical -?\S+ % \w+, Emotional ")]),
 ]
 walk(steps, heard, check)
 
@@ -96,7 +174,7 @@ chart = chart_focused(app)
 reminder = os.path.join(os.environ["ONDRIX_WORK"], "config", "autostart", "org.example.Ondrix-reminder.desktop")
 
 
-def focus_in_menu(item, checked=None):
+def focus_in_menu(item, checked=None, menu_name="Chart"):
     """The last focus heard is the menu item, in the popup menu "Chart" (and ticked or not)."""
     def test():
         event, source = heard.last_focus()
@@ -107,7 +185,7 @@ def focus_in_menu(item, checked=None):
         menu = source.parent
         said = "%s in %s" % (told(event[1], event[2]), told(menu.getRole(), menu.name))
         right = event[1] == pyatspi.ROLE_MENU_ITEM and event[2] == item and menu.getRole() == pyatspi.ROLE_POPUP_MENU \
-            and menu.name == "Chart"
+            and menu.name == menu_name
         if checked is not None:
             ticked = source.getState().contains(pyatspi.STATE_CHECKED)
             right = right and ticked == checked
@@ -146,6 +224,14 @@ steps = [
      [focus_on_chart, chart_says("Remind Me on Crucial Days: on."), reminder_entry(True)]),
     ("its tick heard at the next opening", ["Menu", "Up"], [focus_in_menu("Remind Me on Crucial Days", True)]),
     ("Return clears it", ["Return"], [chart_says("Remind Me on Crucial Days: off."), reminder_entry(False)]),
+    # The colour schemes: a submenu whose items are heard in it, ticked for the colours in use.
+    ("menu, Up to Colour Scheme", ["Menu", "Up", "Up", "Up"], [focus_in_menu("Colour Scheme")]),
+    ("Right opens it on Classic, ticked", ["Right"], [focus_in_menu("Classic", True, "Colour Scheme")]),
+    ("Down", ["Down"], [focus_in_menu("Colour-blind Safe on Dark", False, "Colour Scheme")]),
+    ("Return chooses it", ["Return"], [focus_on_chart, chart_says("Colour scheme: Colour-blind Safe on Dark.")]),
+    ("ticked at the next opening", ["Menu", "Up", "Up", "Up", "Right", "Down"],
+     [focus_in_menu("Colour-blind Safe on Dark", True, "Colour Scheme")]),
+    ("Up, Return: Classic again", ["Up", "Return"], [focus_on_chart, chart_says("Colour scheme: Classic.")]),
 ]
 
 walk(steps, heard, check)

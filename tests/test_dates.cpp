@@ -197,7 +197,13 @@ TEST(Dates, LongDateText)
     EXPECT_EQ(LongDateText(-1), "Friday, Dec 29 1899");
     EXPECT_EQ(LongDateText(kFirstDate), "Friday, Jan 1 0100");
     DateNames german{{"Samstag", "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"},
-                     {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."}};
+                     {"Jan.", "Feb.", "März", "Apr.", "Mai", "Juni", "Juli", "Aug.", "Sep.", "Okt.", "Nov.", "Dez."},
+                     {}};
+    EXPECT_EQ(LongDateText(29152, german), "Mittwoch, Okt. 24 1979");
+    // Read aloud: in the caption's form unless the language says dates its own way.
+    EXPECT_EQ(SpokenDateText(29152, german), "Mittwoch, Okt. 24 1979");
+    german.spokenDate = [](DateSerial date) { return "am " + IsoDate(date); };
+    EXPECT_EQ(SpokenDateText(29152, german), "am 1979-10-24");
     EXPECT_EQ(LongDateText(29152, german), "Mittwoch, Okt. 24 1979");
 }
 

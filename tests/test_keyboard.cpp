@@ -386,6 +386,52 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), exit);
     }
 
+    void aClickOnADateFieldMarksTheRedSliderAtOnce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<ColorRef>("userColor");
+        QTest::newRow("current month, default colours") << "txtDate" << 1 << ColorRef(-1);
+        QTest::newRow("current year, light colours") << "txtDate" << 3 << ColorRef(0xF0F0F0);
+        QTest::newRow("birth day, dark colours") << "txtBirthdate" << 2 << ColorRef(0x202020);
+    }
+
+    // The click hands the focus to the red slider, and the ring is round it on the window's very
+    // next picture, on every pixel of all four sides: an arrow key pressed next changes a colour
+    // the user can see is chosen.
+    void aClickOnADateFieldMarksTheRedSliderAtOnce()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, index);
+        QFETCH(ColorRef, userColor);
+        ColorSlots colors = kDefaultColors;
+        if (userColor >= 0)
+            colors = {{userColor, userColor, userColor, userColor, userColor, userColor}};
+        WindowHarness h(Record(Day(1979, 10, 24), kToday, colors));
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(0);
+        h.tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QWidget *red = h.control("hsbColor", 1);
+        QTest::mouseClick(h.control(field.toLatin1().constData(), index), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), red);
+        const QImage image = h.w().grab().toImage();
+        auto *ring = h.w().findChild<FocusRing *>();
+        QVERIFY(ring && ring->isVisible());
+        const QRect r = ring->geometry();
+        const QRect edges(red->mapTo(&h.w(), QPoint()), red->size());
+        QCOMPARE(r, edges.adjusted(-4, -4, 4, 4));
+        const int width = 2 * FocusRing::kToneWidth;
+        for (int x = r.left() + width; x <= r.right() - width; ++x) {
+            QVERIFY2(MarkStandsOut(image, {x, r.top()}, {0, 1}, width), qPrintable(QStringLiteral("top at %1").arg(x)));
+            QVERIFY2(MarkStandsOut(image, {x, r.bottom()}, {0, -1}, width), qPrintable(QStringLiteral("bottom at %1").arg(x)));
+        }
+        for (int y = r.top() + width; y <= r.bottom() - width; ++y) {
+            QVERIFY2(MarkStandsOut(image, {r.left(), y}, {1, 0}, width), qPrintable(QStringLiteral("left at %1").arg(y)));
+            QVERIFY2(MarkStandsOut(image, {r.right(), y}, {-1, 0}, width), qPrintable(QStringLiteral("right at %1").arg(y)));
+        }
+    }
+
     void theFocusMarkStandsOutAgainstAnyColour_data()
     {
         QTest::addColumn<ColorRef>("userColor");

@@ -12,8 +12,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 #include "ui/chart/chartdrawing.h"
+#include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"
 #include "ui/widgets/datenames.h"
 #include "accessibilityevents.h"
@@ -215,6 +217,97 @@ private slots:
         for (const char *name : {"Ann", "Ben"})
             QVERIFY2(summary.contains(expected.whoseValues.arg(QLatin1String(name), expected.physical + QLatin1Char(' '))),
                      qPrintable(summary));
+    }
+
+    // Controls that draw the same words are heard by one name: the check box "Emotional Cycle"
+    // as the colour selector "Emotional Cycle", each tab as its pane, the heading "Current Date"
+    // as the button.
+    void theSameWordsAreHeardAsOneName()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);  // the legend drawn
+        QMultiHash<QString, QString> namesByWords;
+        for (QWidget *widget : h.w().findChildren<QWidget *>()) {
+            QString words;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                words = button->text();
+            else if (auto *label = qobject_cast<QLabel *>(widget))
+                words = label->text();
+            words = words.simplified();
+            if (!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))) || words == QLatin1String("Ondrix"))
+                continue;
+            namesByWords.insert(words, QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name));
+        }
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(h.tabs()->tabBar());
+        for (int tab = 0; tab < tabs->childCount(); ++tab)
+            namesByWords.insert(h.tabs()->tabText(tab), tabs->child(tab)->text(QAccessible::Name));
+        for (int page = 1; page <= 3; ++page)
+            namesByWords.insert(h.tabs()->tabText(page - 1), h.control("Frame", page)->accessibleName());
+        QVERIFY(namesByWords.count(QStringLiteral("Emotional Cycle")) == 2);
+        QVERIFY(namesByWords.count(QStringLiteral("Current Date")) >= 2);
+        for (const QString &words : namesByWords.uniqueKeys()) {
+            const QStringList names = namesByWords.values(words);
+            QVERIFY2(QSet<QString>(names.begin(), names.end()).size() == 1,
+                     qPrintable(words + QStringLiteral(": ") + names.join(QStringLiteral(" | "))));
+        }
+    }
+
+    // What a screen reader hears of the window holds none of its English words under another
+    // language: every name and description, of every control, on every page. ("Emotional" is
+    // German too and "Axes" French, so they are not among the words looked for.)
+    void noEnglishWordIsHeardInAnotherLanguage()
+    {
+        if (QLocale().language() == QLocale::English || QLocale().language() == QLocale::C
+            || ForSystemLanguage().copyChart == QLatin1String("Copy Chart"))
+            QSKIP("the program speaks English here");
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        const QStringList english{"Emotional Cycle", "Physical Cycle", "Intellectual Cycle", "Physical", "Intellectual",
+                                  "Rulers", "Ruler", "Exit", "Visit Website", "You have lived", "Current Date",
+                                  "Settings", "Graph", "Background", "Crucial Day", "Average", "Apply System",
+                                  "Birthdate", "Graph Colors", "Day", "Month", "Year", "days"};
+        QStringList heard;
+        std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *face) {
+            heard << face->text(QAccessible::Name) << face->text(QAccessible::Description);
+            for (int i = 0; i < face->childCount(); ++i)
+                if (QAccessibleInterface *child = face->child(i))
+                    visit(child);
+        };
+        visit(QAccessible::queryAccessibleInterface(&h.w()));
+        QVERIFY(heard.size() > 100);
+        for (const QString &text : std::as_const(heard))
+            for (const QString &word : english)
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))),
+                         qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(word, text)));
+    }
+
+    // A date read to a screen reader in the language's own words and order, from the locale;
+    // English keeps the caption's form.
+    void datesAreSaidInTheLanguagesOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("German") << "de_DE" << "Sonntag, 13. Dez. 2026";
+        QTest::newRow("Austrian German") << "de_AT" << "Sonntag, 13. Dez. 2026";
+        QTest::newRow("French") << "fr_FR" << "dimanche 13 déc. 2026";
+        QTest::newRow("Spanish") << "es_ES" << "domingo, 13 de dic de 2026";
+        QTest::newRow("English") << "en_US" << "Sunday, Dec 13 2026";
+        QTest::newRow("no language") << "C" << "Sunday, Dec 13 2026";
+    }
+
+    void datesAreSaidInTheLanguagesOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, said);
+        const DateNames names = DateNamesOf(QLocale(locale));
+        const DateSerial sunday = *AddToDate(kToday, DateUnit::Day, 1);
+        QCOMPARE(QString::fromStdString(SpokenDateText(sunday, names)), said);
+        // The chart's reading of that day starts with it; the caption drawn keeps its form.
+        AppState state;
+        state.BirthDate = Day(1979, 10, 24);
+        state.CurrentDate = kToday;
+        QVERIFY(ChartReadings::Reading(state, 1, names).startsWith(said + QLatin1Char(':')));
+        QVERIFY(QString::fromStdString(LongDateText(sunday, names)).endsWith(QStringLiteral(" 13 2026")));
     }
 
     void theWindowsOwnTextsStayAsTheyAre()

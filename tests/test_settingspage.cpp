@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "core/colorschemes.h"
 #include "ui/chart/qcolor.h"
 #include "ui/widgets/colorslider.h"
 #include "ui/widgets/datefield.h"
@@ -20,6 +21,49 @@ QColor Preview(WindowHarness &h)
 {
     QWidget *box = h.control("picColor");
     return box->grab().toImage().pixelColor(4, box->height() - 5);
+}
+
+// Opens the chart's menu by its key and chooses the item of the Colour Scheme submenu by the keys:
+// Right opens the submenu, Return chooses. False when a menu did not show.
+bool ChooseColorScheme(WindowHarness &h, const QString &item)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            if (action->menu() && action->menu()->objectName() == QLatin1String("colorSchemeMenu"))
+                menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Right);
+        auto *submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!submenu || submenu == menu) {
+            menu->close();
+            return;
+        }
+        for (QAction *action : submenu->actions())
+            if (action->text() == item)
+                submenu->setActiveAction(action);
+        chosen = submenu->activeAction() && submenu->activeAction()->text() == item;
+        QTest::keyClick(submenu, Qt::Key_Return);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    QTest::keyClick(h.chartView(), Qt::Key_Menu);
+    return chosen;
+}
+
+QString ChannelTexts(WindowHarness &h)
+{
+    return QStringList{h.control<QLabel>("lblColor", 1)->text(), h.control<QLabel>("lblColor", 2)->text(),
+                       h.control<QLabel>("lblColor", 3)->text()}
+        .join(QLatin1Char(' '));
+}
+
+QString ChannelsOf(ColorRef color)
+{
+    const auto c = SplitColor(color);
+    return QStringLiteral("%1 %2 %3").arg(c.red).arg(c.green).arg(c.blue);
 }
 
 }  // namespace
@@ -252,6 +296,59 @@ private slots:
         h.tabs()->setCurrentIndex(2);
         h.tabs()->setCurrentIndex(0);
         QVERIFY(h.control<QPushButton>("optColor", 4)->isChecked());
+    }
+
+    // A scheme chosen from the chart's menu sets the colours through the colour editor, as the
+    // user would: the state, the record and the editor's controls all hold it, the slot the user
+    // had selected stays selected, and the menu ticks the scheme, or none once a colour is the
+    // user's own.
+    void colourSchemesFromTheChartsMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("Colour-blind Safe on Dark") << "Colour-blind Safe on Dark" << int(ColorScheme::SafeOnDark);
+        QTest::newRow("Colour-blind Safe on Light") << "Colour-blind Safe on Light" << int(ColorScheme::SafeOnLight);
+        QTest::newRow("High Contrast") << "High Contrast" << int(ColorScheme::HighContrast);
+        QTest::newRow("Classic, from the user's own") << "Classic" << int(ColorScheme::Classic);
+    }
+
+    void colourSchemesFromTheChartsMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, scheme);
+        ColorSlots own = kDefaultColors;
+        own[kPhysicalSlot] = ComposeColor(10, 20, 30);
+        WindowHarness h(Record(29152, 30000, own));
+        QApplication::setActiveWindow(&h.w());
+        h.tabs()->setCurrentIndex(0);
+        QTest::mouseClick(h.control<QPushButton>("optColor", 5), Qt::LeftButton);
+        h.tabs()->setCurrentIndex(1);
+        h.chartView()->setFocus(Qt::TabFocusReason);
+        for (QAction *action : h.chartMenu().SchemeActions())
+            QVERIFY2(!action->isChecked(), qPrintable(action->text()));
+
+        QVERIFY(ChooseColorScheme(h, item));
+        const ColorSlots &colors = ColorsOf(ColorScheme(scheme));
+        QCOMPARE(h.state().Colors, colors);
+        QVERIFY(h.control<QPushButton>("optColor", 5)->isChecked());
+        QCOMPARE(ChannelTexts(h), ChannelsOf(colors[kPhysicalSlot]));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(QString::number(h.control<ColorSlider>("hsbColor", i)->value()), ChannelTexts(h).split(' ')[i - 1]);
+        QCOMPARE(Preview(h), ToQColor(colors[kPhysicalSlot]));
+        QTest::mouseClick(h.control<QPushButton>("optColor", kBackground), Qt::LeftButton);
+        QCOMPARE(ChannelTexts(h), ChannelsOf(colors[kBackground]));
+        QCOMPARE(h.state().Colors, colors);  // selecting a slot stores it back unchanged
+        for (QAction *action : h.chartMenu().SchemeActions())
+            QCOMPARE(action->isChecked(), action->text() == item);
+
+        QVERIFY(h.w().Form_Unload());
+        QCOMPARE(h.Saved().Colors, colors);
+        QCOMPARE(h.Saved().BirthDate, DateSerial(29152));
+
+        // One step of one slider: the user's own colours, no scheme ticked.
+        QTest::keyClick(h.control<ColorSlider>("hsbColor", 1), colors[kBackground] % 256 ? Qt::Key_Left : Qt::Key_Right);
+        for (QAction *action : h.chartMenu().SchemeActions())
+            QVERIFY2(!action->isChecked(), qPrintable(action->text()));
     }
 
     void dragUpdatesAtEveryStep()

@@ -128,6 +128,24 @@
         <comment>a person&apos;s name, then their values</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s short name, then the day</comment>
+        <translation>%2. %1</translation>
+    </message>
+    <message>
+        <source>Average : %1</source>
+        <translation>Durchschnitt: %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <comment>a legend row: the cycle, its value</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Crucial Day</source>
+        <translation>kritischer Tag</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -199,6 +217,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The text about the program</source>
         <translation>Der Text über das Programm</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Website besuchen</translation>
     </message>
 </context>
 <context>
@@ -494,6 +516,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Keep My Calendar Current: off.</source>
         <translation>Meinen Kalender aktuell halten: aus.</translation>
     </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Colour-blind Safe on Dark</source>
+        <translation>Für Farbenblinde, auf Dunkel</translation>
+    </message>
+    <message>
+        <source>Colour-blind Safe on Light</source>
+        <translation>Für Farbenblinde, auf Hell</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Colour scheme: %1.</source>
+        <translation>Farbschema: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
@@ -677,6 +723,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 %2 %3 is no date: the chart keeps the last one.</source>
         <translation>%2. %1 %3 ist kein Datum: das Diagramm behält das letzte.</translation>
+    </message>
+    <message>
+        <source>You have lived</source>
+        <translation>Sie haben gelebt</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have lived %n days</source>
+        <translation>
+            <numerusform>Sie haben %n Tag gelebt</numerusform>
+            <numerusform>Sie haben %n Tage gelebt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -867,7 +924,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Draws the chart for the current date of the Settings page</source>
-        <translation>Zeichnet das Diagramm für das aktuelle Datum der Seite Settings</translation>
+        <translation>Zeichnet das Diagramm für das aktuelle Datum der Seite Einstellungen</translation>
     </message>
     <message>
         <source>Legend</source>
@@ -896,6 +953,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Draws the chart a year later</source>
         <translation>Zeichnet das Diagramm ein Jahr später</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Emotionaler Zyklus</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <translation>Körperlicher Zyklus</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Intellektueller Zyklus</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Lineale</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1210,10 @@ Beim nächsten Start erscheinen die zuvor gespeicherten.</translation>
     <message>
         <source>Ondrix</source>
         <translation>Ondrix</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 </TS>

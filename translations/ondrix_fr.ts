@@ -128,6 +128,24 @@
         <comment>a person&apos;s name, then their values</comment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s short name, then the day</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Average : %1</source>
+        <translation>Moyenne : %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <comment>a legend row: the cycle, its value</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Crucial Day</source>
+        <translation>jour critique</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -199,6 +217,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The text about the program</source>
         <translation>Le texte sur le programme</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Visiter le site web</translation>
     </message>
 </context>
 <context>
@@ -494,6 +516,30 @@ Voulez-vous le remplacer ?</translation>
         <source>Keep My Calendar Current: off.</source>
         <translation>Garder mon calendrier à jour : désactivé.</translation>
     </message>
+    <message>
+        <source>Colour Scheme</source>
+        <translation>Jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Colour-blind Safe on Dark</source>
+        <translation>Pour daltoniens, sur fond sombre</translation>
+    </message>
+    <message>
+        <source>Colour-blind Safe on Light</source>
+        <translation>Pour daltoniens, sur fond clair</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Colour scheme: %1.</source>
+        <translation>Jeu de couleurs : %1.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>
@@ -677,6 +723,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 %2 %3 is no date: the chart keeps the last one.</source>
         <translation>Le %2 %1 %3 n’est pas une date : le graphique garde la dernière.</translation>
+    </message>
+    <message>
+        <source>You have lived</source>
+        <translation>Vous avez vécu</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have lived %n days</source>
+        <translation>
+            <numerusform>Vous avez vécu %n jour</numerusform>
+            <numerusform>Vous avez vécu %n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -867,7 +924,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Draws the chart for the current date of the Settings page</source>
-        <translation>Trace le graphique pour la date courante de la page Settings</translation>
+        <translation>Trace le graphique pour la date courante de la page Réglages</translation>
     </message>
     <message>
         <source>Legend</source>
@@ -896,6 +953,34 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Draws the chart a year later</source>
         <translation>Trace le graphique un an plus tard</translation>
+    </message>
+    <message>
+        <source>Emotional Cycle</source>
+        <translation>Cycle émotionnel</translation>
+    </message>
+    <message>
+        <source>Physical Cycle</source>
+        <translation>Cycle physique</translation>
+    </message>
+    <message>
+        <source>Intellectual Cycle</source>
+        <translation>Cycle intellectuel</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1210,10 @@ Au prochain démarrage, ce sont celles enregistrées auparavant qui s’affichen
     <message>
         <source>Ondrix</source>
         <translation>Ondrix</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,7 @@ AboutPage::AboutPage(QWidget *parent) : QFrame(parent)
     SetTextColor(Text1, QColor(Qt::black));
 
     cmdWebsite = Named(Place(new QPushButton(QStringLiteral("Visit Website"), Picture2), layout::cmdWebsite), "cmdWebsite");
+    cmdWebsite->setAccessibleName(tr("Visit Website"));
     connect(cmdWebsite, &QPushButton::clicked, this, &AboutPage::cmdWebsite_Click);
 }
 

@@ -13,8 +13,10 @@ constexpr int kHalfSpan = kDaysEachSide;
 
 QString MonthDay(DateSerial date, const DateNames &names)
 {
-    return QString::fromStdString(names.shortMonths[static_cast<std::size_t>(MonthOf(date) - 1)]) + QLatin1Char(' ') +
-           QString::number(DayOf(date));
+    // In the language's order: "Dec 13", "13. Dez.".
+    return ChartReadings::tr("%1 %2", "a month's short name, then the day").arg(
+        QString::fromStdString(names.shortMonths[static_cast<std::size_t>(MonthOf(date) - 1)]),
+        QString::number(DayOf(date)));
 }
 
 QString Year(DateSerial date) { return QStringLiteral("%1").arg(YearOf(date), 4, 10, QLatin1Char('0')); }
@@ -49,7 +51,7 @@ QString ChartReadings::CycleReading(const AppState &state, int offset, const Dat
     if (!day)
         return {};
     const std::int32_t n = DayNumber(state.BirthDate, *day);
-    QString reading = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
+    QString reading = QString::fromStdString(SpokenDateText(*day, names)) + QStringLiteral(": ");
     const Person *other = ComparedOnChart(state);
     if (!other) {
         reading += tr("%1 %2").arg(CycleName(cycle), ValueAndDirection(n, cycle));
@@ -73,6 +75,17 @@ QString ChartReadings::CycleReading(const AppState &state, int offset, const Dat
     return reading;
 }
 
+QString ChartReadings::LegendRowName(std::int32_t dayNumber, int row)
+{
+    if (row == 7)
+        return tr("Average : %1").arg(QString::number(AverageValue(dayNumber)) + QLatin1Char('%'));
+    const BiorhythmCycle &cycle = kCycles[static_cast<std::size_t>(row - 4)];
+    const double percent = CyclePercent(dayNumber, cycle);
+    return tr("%1 : %2", "a legend row: the cycle, its value")
+        .arg(CycleName(cycle), IsCrucialPercent(percent) ? tr("Crucial Day")
+                                                         : QString::fromStdString(PercentText(percent)).trimmed());
+}
+
 QString ChartReadings::Name(const AppState &state, const DateNames &names)
 {
     const auto first = AddToDate(state.CurrentDate, DateUnit::Day, -kHalfSpan).value_or(kFirstDate);
@@ -93,7 +106,7 @@ QString ChartReadings::Reading(const AppState &state, int offset, const DateName
     const Person *other = ComparedOnChart(state);
     if (!other)
         return ShownReading(state, offset, names);
-    const QString date = QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ");
+    const QString date = QString::fromStdString(SpokenDateText(*day, names)) + QStringLiteral(": ");
     // Each person's values by name, the shown one first, as the chart's key lists them.
     return date + Whose(ShownName(state), state.BirthDate, DayValues(state.BirthDate, *day, QStringLiteral(", "))) +
            QStringLiteral("; ") + Whose(other->name, other->birth, DayValues(other->birth, *day, QStringLiteral(", ")));
@@ -104,7 +117,7 @@ QString ChartReadings::ShownReading(const AppState &state, int offset, const Dat
     const auto day = AddToDate(state.CurrentDate, DateUnit::Day, offset);
     if (!day)
         return {};
-    return QString::fromStdString(LongDateText(*day, names)) + QStringLiteral(": ") +
+    return QString::fromStdString(SpokenDateText(*day, names)) + QStringLiteral(": ") +
            DayValues(state.BirthDate, *day, QStringLiteral("; "));
 }
 
@@ -130,7 +143,7 @@ QString ChartReadings::Summary(const AppState &state, const DateNames &names)
             values += QStringLiteral(", ") + next;
         return Whose(name, birth, values);
     };
-    return QString::fromStdString(LongDateText(state.CurrentDate, names)) + QStringLiteral(": ") +
+    return QString::fromStdString(SpokenDateText(state.CurrentDate, names)) + QStringLiteral(": ") +
            part(ShownName(state), state.BirthDate) + QStringLiteral("; ") + part(other->name, other->birth);
 }
 

@@ -28,6 +28,10 @@ public:
     static QString CycleReading(const AppState &state, int offset, const DateNames &names, const BiorhythmCycle &cycle);
     // "Physical", "Emotional", "Intellectual", in the user's language.
     static QString CycleName(const BiorhythmCycle &cycle);
+    // A legend row as heard, in the user's language; in English the row's own words without
+    // its padding ("Emotional : 42%", "Physical : Crucial Day", "Average : -6%"). row 4..7, as
+    // the legend counts them; dayNumber the shown person's day of life.
+    static QString LegendRowName(std::int32_t dayNumber, int row);
     // The centred day's reading, then when each cycle is next crucial after it; while comparing,
     // both, for each person after their name.
     static QString Summary(const AppState &state, const DateNames &names);

@@ -155,7 +155,7 @@ void ChartKeys::Jump(WalkMark mark, int step)
     // Beyond the chart's days the chart's date steps to the day found, as the day buttons would
     // step it, so the walk goes on there.
     if (std::abs(offset) > kHalfSpan && graph_.StepChartBy(offset)) {
-        first = tr("Chart moved to %1.").arg(QString::fromStdString(LongDateText(state_.CurrentDate, names_))) +
+        first = tr("Chart moved to %1.").arg(QString::fromStdString(SpokenDateText(state_.CurrentDate, names_))) +
                 QLatin1Char(' ') + first;
         offset = 0;
     }

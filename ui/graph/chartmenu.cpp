@@ -2,6 +2,8 @@
 #include "ui/graph/chartmenu.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QDir>
 #include <QSignalBlocker>
 
@@ -48,6 +50,32 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
     for (auto changed : {&AppStateModel::comparisonChanged, &AppStateModel::birthDateChanged})
         connect(&model_, changed, this,
                 [this] { hideComparison_->setVisible(ComparedOnChart(model_.State()) != nullptr); });
+    // Ticked like options: one of them, or none for colours the user set by hand.
+    schemes_ = new QMenu(tr("Colour Scheme"), window);
+    schemes_->setObjectName(QStringLiteral("colorSchemeMenu"));
+    schemes_->setAccessibleName(schemes_->title());
+    schemeGroup_ = new QActionGroup(this);
+    schemeGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    const std::pair<ColorScheme, QString> schemes[] = {
+        {ColorScheme::Classic, tr("Classic")},
+        {ColorScheme::SafeOnDark, tr("Colour-blind Safe on Dark")},
+        {ColorScheme::SafeOnLight, tr("Colour-blind Safe on Light")},
+        {ColorScheme::HighContrast, tr("High Contrast")},
+    };
+    for (const auto &[scheme, name] : schemes) {
+        auto *action = schemes_->addAction(name);
+        action->setCheckable(true);
+        action->setData(static_cast<int>(scheme));
+        schemeGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, scheme, name] {
+            emit colorSchemeChosen(scheme);
+            TickCurrentScheme();  // a second choice of the ticked one unticks it in the group
+            chart_.TellStatus(tr("Colour scheme: %1.").arg(name));
+        });
+    }
+    actions_.append(schemes_->menuAction());
+    connect(&model_, &AppStateModel::colorsChanged, this, &ChartMenu::TickCurrentScheme);
+    TickCurrentScheme();
     keep_ = new QAction(tr("Keep My Calendar Current"), this);
     keep_->setCheckable(true);
     connect(keep_, &QAction::toggled, this, &ChartMenu::KeepCalendarCurrent);
@@ -62,7 +90,17 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
         const QSignalBlocker quiet(remind_), quietToo(keep_);
         remind_->setChecked(Reminder::IsOn());
         keep_->setChecked(CalendarKeeper::IsOn());
+        TickCurrentScheme();  // start-up fills the colours in without a word
     });
+}
+
+QList<QAction *> ChartMenu::SchemeActions() const { return schemes_->actions(); }
+
+void ChartMenu::TickCurrentScheme()
+{
+    const std::optional<ColorScheme> current = SchemeOf(model_.State().Colors);
+    for (QAction *action : schemes_->actions())
+        action->setChecked(current && static_cast<int>(*current) == action->data().toInt());
 }
 
 void ChartMenu::RemindOnCrucialDays(bool remind)

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/colorschemes.h"
 #include "core/dates.h"
 #include "ui/days/dayswindow.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class QWidget;
 
 namespace ondrix {
@@ -48,8 +51,17 @@ public:
     // Makes or removes the calendar kept current; made, it says where and how to show it.
     void KeepCalendarCurrent(bool keep);
     CalendarKeeper &Keeper() const { return *keeper_; }
+    // The Colour Scheme submenu's items, in their order.
+    QList<QAction *> SchemeActions() const;
+
+signals:
+    // The user chose a set of colours; the colour editor sets them, as if by hand.
+    void colorSchemeChosen(ColorScheme scheme);
 
 private:
+    // The scheme the colours are now is ticked; none, when they are the user's own.
+    void TickCurrentScheme();
+
     AppStateModel &model_;
     ChartView &chart_;
     ChartExports *exports_;
@@ -59,6 +71,8 @@ private:
     QAction *hideComparison_ = nullptr;
     QAction *remind_ = nullptr;
     QAction *keep_ = nullptr;
+    QMenu *schemes_ = nullptr;
+    QActionGroup *schemeGroup_ = nullptr;
     CalendarKeeper *keeper_;
     QPointer<DaysWindow> days_;
     std::optional<DaysOptions> daysOptions_;  // the Days window's span and switches, read at its first opening

@@ -81,16 +81,23 @@ GraphPage::GraphPage(AppStateModel &model, const DateNames &names, QWidget *pare
     chkIntellectual = Named(Place(new QCheckBox(QStringLiteral("Intellectual Cycle"), this), layout::chkIntellectual),
                             "chkIntellectual");
     chkRulers = Named(Place(new QCheckBox(QStringLiteral("Rulers"), this), layout::chkRulers), "chkRulers");
+    // Heard in the user's language, as the colour selectors of the same names are; drawn as they are.
+    chkEmotional->setAccessibleName(tr("Emotional Cycle"));
+    chkPhysical->setAccessibleName(tr("Physical Cycle"));
+    chkIntellectual->setAccessibleName(tr("Intellectual Cycle"));
+    chkRulers->setAccessibleName(tr("Rulers"));
     for (QCheckBox *box : {chkEmotional, chkPhysical, chkIntellectual, chkRulers}) {
         box->setChecked(true);
         box->setAccessibleDescription(tr("Shows or hides it on the chart"));
     }
 
     const IndexedArray<QString, 0, 2> headings{{QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")}};
+    const IndexedArray<const char *, 0, 2> spokenHeadings{{QT_TR_NOOP("Day"), QT_TR_NOOP("Month"), QT_TR_NOOP("Year")}};
     const IndexedArray<QColor, 0, 2> rowColors{{kDayRow, kMonthRow, kYearRow}};
     for (int i = 0; i <= 2; ++i) {
         Label4[i] = Named(Place(new BoxLabel(headings[i], this), layout::Label4[i]), "Label4", i);
         Label4[i]->setFont(MakeFont(kRowHeadingFont));
+        Label4[i]->setAccessibleName(tr(spokenHeadings[i]));
         SetBackColor(Label4[i], rowColors[i]);
         SetTextColor(Label4[i], i == 0 ? QColor(Qt::black) : kRowText);
     }
@@ -158,7 +165,7 @@ void GraphPage::DrawGraph()
     for (int row = 4; row <= 7; ++row) {
         rows.append(QString::fromStdString(legend[static_cast<std::size_t>(row - 4)]));
         lblCycles[row]->setText(rows.back());
-        lblCycles[row]->setAccessibleName(rows.back().simplified());
+        lblCycles[row]->setAccessibleName(ChartReadings::LegendRowName(DayNumber(state.BirthDate, state.CurrentDate), row));
     }
     // A screen reader hears the centred day and the crucial days ahead, and can walk the days.
     picGraph->SetReadings(

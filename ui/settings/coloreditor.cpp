@@ -171,6 +171,21 @@ void ColorEditor::hsbColor_Change(int Index)
 
 void ColorEditor::hsbColor_Scroll(int Index) { hsbColor_Change(Index); }
 
+void ColorEditor::ApplyColors(const ColorSlots &colors)
+{
+    const int selected = SelectedSlot().value_or(1);
+    for (int slot = 1; slot <= 6; ++slot) {
+        if (model_.State().Colors[slot] == colors[slot])
+            continue;
+        optColor[slot]->setChecked(true);
+        const Channels c = SplitColor(colors[slot]);
+        hsbColor[1]->setValue(c.red);
+        hsbColor[2]->setValue(c.green);
+        hsbColor[3]->setValue(c.blue);
+    }
+    optColor[selected]->setChecked(true);
+}
+
 void ColorEditor::ShowFirstColorSlot()
 {
     NameSliders(1);

@@ -29,6 +29,9 @@ public:
 
     // Start-up: the editor shows slot 1.
     void ShowFirstColorSlot();
+    // Sets all six colours as the user would: each slot that differs is selected and its sliders
+    // moved, each move through its change handling; the slot selected before is selected again.
+    void ApplyColors(const ColorSlots &colors);
 
     // The controls that Tab visits, in reading order.
     QWidgetList FocusOrder() const;

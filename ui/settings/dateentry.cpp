@@ -135,7 +135,7 @@ DateEntry::DateEntry(AppStateModel &model, QWidget *picture) : QObject(picture),
     cmdSystemDate->setAccessibleName(tr("Apply System Date"));
     new PressNews(cmdSystemDate, tr("Makes today the current date"));
     lblDays = Named(Place(new QLabel(QStringLiteral("You have lived "), picture), layout::lblDays), "lblDays");
-    lblDays->setAccessibleName(lblDays->text().simplified());
+    lblDays->setAccessibleName(tr("You have lived"));
 
     for (int i = 1; i <= 3; ++i) {
         connect(vscBirthdate[i], &SpinButton::Change, this, [this, i] { vscBirthdate_Change(i); });
@@ -264,7 +264,7 @@ void DateEntry::RefreshDays()
     const std::int32_t daysLived = model_.State().DaysLived;
     lblDays->setText(QStringLiteral("You have lived ") + (daysLived >= 0 ? QStringLiteral(" ") : QString()) +
                      QString::number(daysLived) + QStringLiteral(" days"));
-    lblDays->setAccessibleName(lblDays->text().simplified());
+    lblDays->setAccessibleName(tr("You have lived %n days", nullptr, daysLived));
 }
 
 void DateEntry::FollowBirthDate()

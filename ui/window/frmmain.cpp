@@ -77,6 +77,7 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
 
     Command1 = Named(Place(new QPushButton(QStringLiteral("Exit"), this), layout::Command1), "Command1");
     Command1->setFont(MakeFont(kExitFont));
+    Command1->setAccessibleName(tr("Exit"));
 
     const DateNames names = DateNamesOf(QLocale::system());
     settingsPage = Named(Place(new SettingsPage(model_, this), layout::Frame1), "Frame", 1);
@@ -97,6 +98,8 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     // The chart's menu: the view offers it, the window does the work.
     chartMenu = new ChartMenu(model_, graphPage->Chart(), names, settingsFolder_, this);
     graphPage->Chart().addActions(chartMenu->Actions());
+    connect(chartMenu, &ChartMenu::colorSchemeChosen, this,
+            [this](ColorScheme scheme) { settingsPage->Colors().ApplyColors(ColorsOf(scheme)); });
     chartKeys = new ChartKeys(*graphPage, model_.State(), names, settingsFolder_, programFolder_, this);
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
