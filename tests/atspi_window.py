@@ -99,7 +99,7 @@ told_as = [
     ("the year's spin button", lambda: the(pyatspi.ROLE_SPIN_BUTTON, "Current year"), pyatspi.ROLE_SPIN_BUTTON,
      r"Current year", lambda a: limits(a) == (1, 3000)),
     ("the month's spin button", lambda: the(pyatspi.ROLE_SPIN_BUTTON, "Birth month, .*"), pyatspi.ROLE_SPIN_BUTTON,
-     r"Birth month, [A-Z][a-z]+", lambda a: limits(a) == (1, 12)),
+     r"Birth month, [A-Z][a-z]+", lambda a: limits(a) == (1, 12) and a.description.startswith("Changes the field")),
     ("the colour selectors", lambda: the(pyatspi.ROLE_RADIO_BUTTON, "Background"), pyatspi.ROLE_RADIO_BUTTON,
      r"Background", lambda a: states_of(a).contains(pyatspi.STATE_CHECKED) and a.parent.name == "Graph Colors"),
     ("a colour selector not chosen", lambda: the(pyatspi.ROLE_RADIO_BUTTON, "Intellectual Cycle"),
@@ -129,8 +129,13 @@ for what, found, role, name, more in told_as:
 # Never two controls focused at once, as a screen reader hears it: round each page by Tab, one
 # accessible of the program, and only one, is focused at every step.
 def exactly_one_focused():
+    """One accessible focused, and the last focus heard is that one."""
     focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED), deepest=16)
-    return len(focused) == 1, "focused: %s" % [told(a.getRole(), a.name) for a in focused]
+    event, _ = heard.last_focus()
+    last = (event[1], event[2]) if event else None
+    right = len(focused) == 1 and last == (focused[0].getRole(), focused[0].name)
+    return right, "focused: %s; last heard: %s" % ([told(a.getRole(), a.name) for a in focused],
+                                                   told(*last) if last else "nothing")
 
 
 for page, stops in (("Settings", 13), ("Graph", 15), ("About Ondrix", 5)):

@@ -47,7 +47,7 @@ private slots:
         for (QAction *action : h.chartMenu().Actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, (QStringList{"Copy Chart", "Save Chart As…", "Print…", "Export Crucial Days…", "-", "Days…", "Calendar…",
-                                     "People…", "Hide Comparison", "Keep My Calendar Current", "Remind Me on Crucial Days"}));
+                                     "People…", "Hide Comparison", "Colour Scheme", "Keep My Calendar Current", "Remind Me on Crucial Days"}));
     }
 
     void opensOnceNotModalOnTheChartsMonth()

@@ -232,6 +232,19 @@ private slots:
         QCOMPARE(h.state().ActivePage, 2);
     }
 
+    // Start-up fills each date's fields one by one, through days that are no dates ("October 0 0");
+    // none of that is still told once both dates are whole.
+    void noImpossibleDateToldAfterStartUp()
+    {
+        WindowHarness h;
+        for (const char *group : {"txtBirthdate", "txtDate", "vscBirthdate", "vscDate"})
+            for (int i = 1; i <= 3; ++i) {
+                const QString said = h.control(group, i)->accessibleDescription();
+                QVERIFY2(!said.isEmpty() && !said.contains(QLatin1String("is no date")),
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(group)).arg(i).arg(said)));
+            }
+    }
+
     void focusGoesToTheRedSlider()
     {
         WindowHarness h;

@@ -4,6 +4,8 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QTabBar>
 
@@ -209,10 +211,28 @@ private:
     QString Text() const { return Field()->text(); }
 };
 
+// A scroll area's viewport passes the focus to the area, its focus proxy, and so says it has the
+// focus whenever the area has: a screen reader would find two controls focused, the text and an
+// unnamed filler inside it. The area alone holds it.
+class AccessibleViewport : public QAccessibleWidget {
+public:
+    explicit AccessibleViewport(QWidget *viewport) : QAccessibleWidget(viewport, QAccessible::Client) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
 QAccessibleInterface *ControlsFactory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(object->parent()); area && area->viewport() == object)
+        return new AccessibleViewport(static_cast<QWidget *>(object));
     const auto is = [&className](const QMetaObject &meta) { return className == QLatin1String(meta.className()); };
     if (is(SpinButton::staticMetaObject))
         return new AccessibleSpinButton(static_cast<SpinButton *>(object));
@@ -250,6 +270,23 @@ void InstallAccessibleControls()
 {
     static const bool installed = [] {
         QAccessible::installFactory(ControlsFactory);
+        // A tab bar that takes the focus is told focused as a whole, after its focus-in; its current
+        // tab, which holds that focus, is told after it, as the arrow keys tell each tab they choose.
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+            auto *bar = qobject_cast<QTabBar *>(now);
+            if (!bar || !QAccessible::isActive())
+                return;
+            QMetaObject::invokeMethod(
+                bar,
+                [bar] {
+                    if (!bar->hasFocus() || bar->currentIndex() < 0)
+                        return;
+                    QAccessibleEvent focus(bar, QAccessible::Focus);
+                    focus.setChild(bar->currentIndex());
+                    QAccessible::updateAccessibility(&focus);
+                },
+                Qt::QueuedConnection);
+        });
         return true;
     }();
     (void)installed;

@@ -10,7 +10,8 @@ namespace ondrix {
 // date fields as read-only text that cannot take the focus; the chart as a chart, not a filler;
 // a control group as a group; the pages and the colour preview as panes; the About picture as a
 // picture; the window as a window.
-// Install once, before any window is made.
+// A tab bar taking the focus tells its current tab focused. Install once, after the application is
+// made and before any window is.
 void InstallAccessibleControls();
 
 }  // namespace ondrix

@@ -36,6 +36,14 @@ int AccessibleTabBar::indexOfChild(const QAccessibleInterface *child) const
     return -1;
 }
 
+QAccessible::State AccessibleTabBar::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Bar()->currentIndex() >= 0)
+        state.focused = false;
+    return state;
+}
+
 QString AccessibleTabBar::text(QAccessible::Text which) const
 {
     // Named for the page shown; the window tells of a change with a name-changed event.

@@ -20,6 +20,8 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text which) const override;
+    // The current tab holds the focus that the bar has, not the list as well.
+    QAccessible::State state() const override;
 
 private:
     QTabBar *Bar() const;

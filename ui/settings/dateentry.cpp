@@ -226,19 +226,20 @@ void DateEntry::TellImpossibleDate(DateFieldGroup &group, int index)
     const DateFieldValues &parts = *group.accepted;
     if (SerialFromParts(parts[3], parts[1], parts[2])) {
         for (int i = 1; i <= 3; ++i)
-            if (i == index || (!impossibleTold_.isEmpty() && group.fields[i]->accessibleDescription() == impossibleTold_)) {
+            if (i == index || impossibleTold_[&group].contains(group.fields[i]->accessibleDescription())) {
                 TellDescription(group.fields[i], FieldDescription());
                 TellDescription(group.spins[i], SpinDescription());
             }
-        impossibleTold_.clear();
+        impossibleTold_.remove(&group);
         return;
     }
-    impossibleTold_ = tr("%1 %2 %3 is no date: the chart keeps the last one.")
-                          .arg(group.spins[1]->ValueText())
-                          .arg(parts[2])
-                          .arg(parts[3]);
-    TellDescription(group.fields[index], impossibleTold_);
-    TellDescription(group.spins[index], impossibleTold_);
+    const QString told = tr("%1 %2 %3 is no date: the chart keeps the last one.")
+                             .arg(group.spins[1]->ValueText())
+                             .arg(parts[2])
+                             .arg(parts[3]);
+    impossibleTold_[&group] << told;
+    TellDescription(group.fields[index], told);
+    TellDescription(group.spins[index], told);
 }
 
 void DateEntry::vscBirthdate_Change(int Index) { SpinChange(birth_, Index); }

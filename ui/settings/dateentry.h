@@ -3,7 +3,9 @@
 // with their spin buttons, "Apply System  Date" and the days-lived line.
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QWidgetList>
 #include <chrono>
 
@@ -82,7 +84,10 @@ private:
     AppStateModel &model_;
     DateFieldGroup birth_, current_;
     QWidget *focusAfterField_ = nullptr;
-    QString impossibleTold_;  // the last "is no date" told, taken back when the date is real
+    // Every "is no date" told since the date was last real, taken back when it is: filling the three
+    // fields one by one (at start-up, from a person) tells one for each field on the way.
+    // Kept for each group of fields.
+    QHash<const DateFieldGroup *, QStringList> impossibleTold_;
     int depth_ = 0;
     int deepest_ = 0;
 };
