@@ -147,6 +147,9 @@ steps = [
     ("at start", [], [tabs_show("About Ondrix")]),
     ("Ctrl+Tab", ["ctrl+Tab"], [tabs_show("Settings"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Settings")]),
     ("Ctrl+Tab", ["ctrl+Tab"], [tabs_show("Graph"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Graph")]),
+    ("Ctrl+Page Down", ["ctrl+Next"], [tabs_show("About Ondrix"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "About Ondrix")]),
+    ("Ctrl+Page Up", ["ctrl+Prior"], [tabs_show("Graph")]),
+    ("Ctrl+Shift+Tab", ["ctrl+shift+Tab"], [tabs_show("Settings"), renamed(pyatspi.ROLE_PAGE_TAB_LIST, "Settings")]),
 ]
 walk(steps, heard, check)
 
@@ -282,6 +285,31 @@ steps = [
      [focus_with("Current Date", "Draws the chart for the current date of the Settings page")]),
     ("Space, Space: the same date twice", ["space", "space"],
      [told_on("Current Date", reading_of(today), reading_of(today))]),
+]
+walk(steps, heard, check)
+
+# The chart's keys (docs/accessibility.md, "The chart's keys"): what each tells, heard on the chart.
+chart_focused(app)
+
+
+def chart_says_match(pattern):
+    def test():
+        told_ = [d for role, _, d in heard.descriptions() if role == pyatspi.ROLE_CHART]
+        return bool(told_) and re.match(pattern, told_[-1]) is not None, str(told_[-1:])
+    return test
+
+
+steps = [
+    ("Down: one cycle read", ["Down"], [chart_says("Reading Physical.")]),
+    ("Page Down: its next crucial day", ["Next"], [chart_says_match(r"(Chart moved to .+\. )?Crucial day of Physical\.")]),
+    ("]: its next peak", ["bracketright"], [chart_says_match(r"(Chart moved to .+\. )?Peak of Physical\.")]),
+    ("[: its next trough", ["bracketleft"], [chart_says_match(r"(Chart moved to .+\. )?Trough of Physical\.")]),
+    ("Down three times: all cycles again", ["Down", "Down", "Down"], [chart_says("Reading All cycles.")]),
+    ("+: faster", ["plus"], [chart_says("Sound speed fast.")]),
+    ("+ again: no faster", ["plus"], [chart_says("Sound speed fast. The fastest.")]),
+    ("-: back to normal", ["minus"], [chart_says("Sound speed normal.")]),
+    ("H: the keys", ["h"], [chart_says("Chart keys: Left and Right, a day")]),
+    ("P, with no sound plugin beside the program", ["p"], [chart_says("No sound output")]),
 ]
 walk(steps, heard, check)
 
