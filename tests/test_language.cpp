@@ -310,6 +310,19 @@ private slots:
         QVERIFY(QString::fromStdString(LongDateText(sunday, names)).endsWith(QStringLiteral(" 13 2026")));
     }
 
+    // The chart's name gives its span with each day and month in the language's order.
+    void theChartsSpanIsSaidInTheLanguagesOrder()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        const QString december = QLocale().monthName(12, QLocale::ShortFormat);  // the span ends Dec 28
+        const QString lastDay = QLocale().language() == QLocale::German   ? QStringLiteral("28. ") + december
+                                : QLocale().language() == QLocale::French ? QStringLiteral("28 ") + december
+                                                                          : december + QStringLiteral(" 28");
+        const QString name = h.chartView()->accessibleName();
+        QVERIFY2(name.contains(lastDay + QStringLiteral(" 2026")), qPrintable(name + QStringLiteral(" / ") + lastDay));
+    }
+
     void theWindowsOwnTextsStayAsTheyAre()
     {
         WindowHarness h;
