@@ -24,9 +24,10 @@ inline constexpr std::array<ColorSchemeColors, 4> kColorSchemes{{
     {ColorScheme::SafeOnDark,
      {{ComposeColor(0, 0, 0), ComposeColor(255, 255, 255), ComposeColor(255, 255, 255), ComposeColor(213, 94, 0),
        ComposeColor(86, 180, 233), ComposeColor(240, 228, 66)}}},
-    // White; black axes, dark grey ruler; vermilion, blue (0, 114, 178), bluish green (0, 158, 115).
+    // White; grey axes (the Rulers switch wears their colour under black words), dark grey ruler;
+    // vermilion, blue (0, 114, 178), bluish green (0, 158, 115).
     {ColorScheme::SafeOnLight,
-     {{ComposeColor(255, 255, 255), ComposeColor(0, 0, 0), ComposeColor(64, 64, 64), ComposeColor(213, 94, 0),
+     {{ComposeColor(255, 255, 255), ComposeColor(118, 118, 118), ComposeColor(64, 64, 64), ComposeColor(213, 94, 0),
        ComposeColor(0, 114, 178), ComposeColor(0, 158, 115)}}},
     // Black; white axes and ruler; pure yellow, cyan and magenta, each at least 6:1 on black.
     {ColorScheme::HighContrast,

@@ -104,6 +104,15 @@ TEST_P(Schemes, EveryCurveStandsOutAgainstTheBackground)
         EXPECT_GE(Contrast(colors[slot], colors[kBackground]), 3.0) << "slot " << slot;
 }
 
+// The curve switches and the legend rows wear the curves' colours, and the Rulers switch the axes'
+// colour, under the controls' own black words.
+TEST_P(Schemes, TheSwitchesWordsStayReadable)
+{
+    const ColorSlots &colors = ColorsOf(GetParam().scheme);
+    for (int slot : {kAxes, kEmotionalSlot, kPhysicalSlot, kIntellectualSlot})
+        EXPECT_GE(Contrast(colors[slot], 0), 3.0) << "slot " << slot;
+}
+
 TEST_P(Schemes, CurvesStayApartForRedAndGreenBlindEyes)
 {
     if (!GetParam().forColourBlindEyes)
