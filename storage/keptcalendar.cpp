@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "storage/keptcalendar.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <map>
 #include <optional>
 
 #include "core/biorhythm.h"
+#include "storage/boundedread.h"
 #include "storage/crucialcalendar.h"
 
 namespace ondrix {
@@ -74,29 +72,6 @@ std::string Names(const std::vector<std::string> &names)
     return out;
 }
 
-std::string ReadBounded(const std::filesystem::path &file)
-{
-    // Opened first, without waiting, and only then looked at: only a regular file is read, and
-    // none past the bound.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uintmax_t(info.st_size) <= kLargestKeptCalendar) {
-        bytes.resize(std::size_t(info.st_size) + 1);
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got > kLargestKeptCalendar ? 0 : got);
-    }
-    ::close(fd);
-    return bytes;
-}
 
 }  // namespace
 
@@ -137,7 +112,7 @@ std::string KeptCalendarText(const std::vector<Person> &people, DateSerial today
 std::optional<std::string> KeptCalendarChange(const std::filesystem::path &file, const std::vector<Person> &people,
                                               DateSerial today, std::string_view stamp)
 {
-    const std::string before = ReadBounded(file);
+    const std::string before = ReadBounded(file, kLargestKeptCalendar).WholeOrNothing();
     std::string now = KeptCalendarText(people, today, stamp, before);
     if (now == before)
         return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "storage/peoplefile.h"
 
+#include "storage/boundedread.h"
+#include "storage/descriptor.h"
 #include "storage/filesync.h"
 #include "storage/wholefile.h"
 
@@ -25,23 +27,6 @@ namespace {
 
 constexpr const char *kNewPrefix = ".new-";
 
-// A file descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
-
 // An advisory lock on the folder for as long as it is in scope: two copies of the program (or
 // the window and the command line's set-aside) take turns. Locking the folder, not the file,
 // since every write renames a new file over the old one.
@@ -58,56 +43,13 @@ private:
     Descriptor fd_;
 };
 
-// The file as it is on the disk: its kind first, and its bytes only from a regular file, read
-// at most one past the bound. Opened without waiting and looked at afterwards, so that a FIFO
-// swapped in never holds the reader.
-struct FileRead {
-    enum class Kind { Missing, Regular, Other };
-    Kind kind = Kind::Missing;
-    bool complete = false;  // the whole file was read, and it is within the bound
-    std::string text;
-};
-
-FileRead ReadFile(const fs::path &file)
-{
-    FileRead read;
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (in.get() < 0) {
-        read.kind = errno == ENOENT ? FileRead::Kind::Missing : FileRead::Kind::Other;
-        return read;
-    }
-    struct stat info {};
-    if (::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        read.kind = FileRead::Kind::Other;
-        return read;
-    }
-    read.kind = FileRead::Kind::Regular;
-    // In pieces, up to one past the bound: a small list costs no mebibyte of cleared memory.
-    char piece[64 * 1024];
-    bool failed = false;
-    while (read.text.size() <= kLargestPeopleFile) {
-        const ssize_t n = ::read(in.get(), piece, sizeof piece);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failed = n < 0;
-            break;
-        }
-        read.text.append(piece, static_cast<std::size_t>(n));
-    }
-    const std::size_t got = read.text.size();
-    // A file that grew past the bound while it was read is as damaged as one that was larger.
-    read.complete = !failed && got <= kLargestPeopleFile;
-    return read;
-}
-
 // The people of what was read; damaged for anything that is not a sound list.
-std::vector<Person> PeopleOf(const FileRead &read, bool &damaged)
+std::vector<Person> PeopleOf(const BoundedRead &read, bool &damaged)
 {
     damaged = false;
-    if (read.kind == FileRead::Kind::Missing)
+    if (read.kind == BoundedRead::Kind::Missing)
         return {};
-    if (read.kind != FileRead::Kind::Regular || !read.complete) {
+    if (read.kind != BoundedRead::Kind::Regular || !read.complete) {
         damaged = true;
         return {};
     }
@@ -171,7 +113,7 @@ bool ReplaceWhole(const fs::path &file, const std::vector<Person> &people, const
 // of the same file, so that people.json itself stays until the good part replaces it. A folder
 // cannot have a second name; it holds no people, and is moved aside instead. Where the file
 // system has no second names, the bytes read are copied. Nothing when none of it worked.
-std::optional<fs::path> SetAside(const fs::path &file, const FileRead &read)
+std::optional<fs::path> SetAside(const fs::path &file, const BoundedRead &read)
 {
     struct stat info {};
     const bool folder = ::lstat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -190,7 +132,7 @@ std::optional<fs::path> SetAside(const fs::path &file, const FileRead &read)
             return aside;
         if (errno == EEXIST)
             continue;
-        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && read.kind == FileRead::Kind::Regular && read.complete) {
+        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && read.kind == BoundedRead::Kind::Regular && read.complete) {
             if (::lstat(aside.c_str(), &info) == 0)
                 continue;
             if (WriteNew(aside, read.text))
@@ -219,7 +161,7 @@ void RemoveLeftovers(const fs::path &file)
 PeopleRead ReadUnderLock(const fs::path &file, const PeopleFileSeams &seams)
 {
     PeopleRead result;
-    const FileRead read = ReadFile(file);
+    const BoundedRead read = ReadBounded(file, kLargestPeopleFile);
     bool damaged = false;
     result.people = PeopleOf(read, damaged);
     if (!damaged)
@@ -313,7 +255,7 @@ PeopleRead LoadPeople(const fs::path &folder, const PeopleFileSeams &seams)
 std::vector<Person> ReadPeople(const fs::path &folder)
 {
     bool damaged = false;
-    return PeopleOf(ReadFile(PeopleFileIn(folder)), damaged);
+    return PeopleOf(ReadBounded(PeopleFileIn(folder), kLargestPeopleFile), damaged);
 }
 
 bool SavePeople(const fs::path &folder, const std::vector<Person> &people, std::string *error)

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "storage/viewsettingsfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
+#include "storage/boundedread.h"
 #include "storage/wholefile.h"
 
 namespace ondrix {
@@ -31,29 +29,6 @@ nlohmann::json Parsed(std::string_view text)
     return document.is_object() ? document : nlohmann::json::object();
 }
 
-std::string ReadBounded(const fs::path &file)
-{
-    // Opened first, without waiting, and only then looked at, so that a FIFO put in its place
-    // never holds the window; only a regular file is read, and no more than the bound.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.resize(kLargestViewSettingsFile + 1);
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n <= 0)
-                break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got > kLargestViewSettingsFile ? 0 : got);  // a file past the bound is not read
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // Deeper than the program's own settings by far; another program's members may nest this much.
 constexpr int kDeepestKept = 32;
@@ -153,12 +128,12 @@ std::string ViewSettingsToJson(const ViewSettings &settings, std::string_view ex
     return text;
 }
 
-ViewSettings ReadViewSettings(const fs::path &folder) { return ViewSettingsFromJson(ReadBounded(folder / kViewSettingsFileName)); }
+ViewSettings ReadViewSettings(const fs::path &folder) { return ViewSettingsFromJson(ReadBounded(folder / kViewSettingsFileName, kLargestViewSettingsFile).WholeOrNothing()); }
 
 bool SaveViewSettings(const fs::path &folder, const ViewSettings &settings, std::string *error)
 {
     const fs::path file = folder / kViewSettingsFileName;
-    const WholeFile::Result written = WholeFile::Write(file, ViewSettingsToJson(settings, ReadBounded(file)));
+    const WholeFile::Result written = WholeFile::Write(file, ViewSettingsToJson(settings, ReadBounded(file, kLargestViewSettingsFile).WholeOrNothing()));
     if (!written && error)
         *error = WholeFile::Reason(written);
     return static_cast<bool>(written);

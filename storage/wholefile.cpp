@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "storage/descriptor.h"
 #include "storage/filesync.h"
 #include "storage/peoplefile.h"
 #include "storage/settingsfile.h"
@@ -40,23 +41,6 @@ Result SystemFailure(int error)
         return Failed(Problem::Short);
     return Failed(Problem::System, error);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_ = -1;
-};
 
 // Every byte, waiting where the stream is full; a reader that went away gives EPIPE here instead
 // of a signal that would end the window with its settings unsaved.
