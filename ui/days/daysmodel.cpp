@@ -13,13 +13,13 @@ namespace ondrix {
 namespace {
 
 // The columns in order; the further cycles' three only with more cycles.
-enum Column { kDate, kPhysical, kEmotional, kIntellectual, kAverage, kIntuitive, kAesthetic, kSpiritual, kCrucial };
+enum DaysColumn { kDateColumn, kPhysicalColumn, kEmotionalColumn, kIntellectualColumn, kAverageColumn, kIntuitiveColumn, kAestheticColumn, kSpiritualColumn, kCrucialColumn };
 
-Column ColumnAt(int section, bool moreCycles)
+DaysColumn ColumnAt(int section, bool moreCycles)
 {
-    if (!moreCycles && section >= kIntuitive)
-        return kCrucial;
-    return static_cast<Column>(section);
+    if (!moreCycles && section >= kIntuitiveColumn)
+        return kCrucialColumn;
+    return static_cast<DaysColumn>(section);
 }
 
 // With the chart's minus sign (U+2212), which a screen reader reads as "minus", not as a dash.
@@ -31,9 +31,9 @@ QString Percent(long value)
 
 // The columns whose cycles can be crucial, in their order, with the cycle's name as the model
 // below the window gives it.
-constexpr std::pair<Column, std::string_view> kCrucialColumns[] = {
-    {kPhysical, "Physical"}, {kEmotional, "Emotional"}, {kIntellectual, "Intellectual"},
-    {kIntuitive, "Intuitive"}, {kAesthetic, "Aesthetic"}, {kSpiritual, "Spiritual"}};
+constexpr std::pair<DaysColumn, std::string_view> kCrucialColumns[] = {
+    {kPhysicalColumn, "Physical"}, {kEmotionalColumn, "Emotional"}, {kIntellectualColumn, "Intellectual"},
+    {kIntuitiveColumn, "Intuitive"}, {kAestheticColumn, "Aesthetic"}, {kSpiritualColumn, "Spiritual"}};
 
 }  // namespace
 
@@ -62,25 +62,25 @@ QVariant DaysModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const DayRow &row = rows_[static_cast<std::size_t>(index.row())];
-    const Column column = ColumnAt(index.column(), moreCycles_);
+    const DaysColumn column = ColumnAt(index.column(), moreCycles_);
     if (role == Qt::TextAlignmentRole)
-        return column == kDate || column == kCrucial ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+        return column == kDateColumn || column == kCrucialColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {
-    case kDate:
+    case kDateColumn:
         // With the weekday, as the chart's caption gives it.
         return QLocale().toString(QDate(YearOf(row.date), MonthOf(row.date), DayOf(row.date)),
                                   QStringLiteral("ddd ") + FourDigitYears(QLocale().dateFormat(QLocale::ShortFormat)));
-    case kPhysical: return Percent(row.cycles[1]);
-    case kEmotional: return Percent(row.cycles[0]);
-    case kIntellectual: return Percent(row.cycles[2]);
-    case kAverage: return Percent(row.average);
-    case kIntuitive: return Percent(row.further[0]);
-    case kAesthetic: return Percent(row.further[1]);
-    case kSpiritual: return Percent(row.further[2]);
-    case kCrucial: return CrucialText(row.crucial);
+    case kPhysicalColumn: return Percent(row.cycles[1]);
+    case kEmotionalColumn: return Percent(row.cycles[0]);
+    case kIntellectualColumn: return Percent(row.cycles[2]);
+    case kAverageColumn: return Percent(row.average);
+    case kIntuitiveColumn: return Percent(row.further[0]);
+    case kAestheticColumn: return Percent(row.further[1]);
+    case kSpiritualColumn: return Percent(row.further[2]);
+    case kCrucialColumn: return CrucialText(row.crucial);
     }
     return {};
 }
@@ -105,16 +105,16 @@ QVariant DaysModel::headerData(int section, Qt::Orientation orientation, int rol
 
 QString DaysModel::ColumnName(int column)
 {
-    switch (static_cast<Column>(column)) {
-    case kDate: return tr("Date");
-    case kPhysical: return tr("Physical");
-    case kEmotional: return tr("Emotional");
-    case kIntellectual: return tr("Intellectual");
-    case kAverage: return tr("Average");
-    case kIntuitive: return tr("Intuitive");
-    case kAesthetic: return tr("Aesthetic");
-    case kSpiritual: return tr("Spiritual");
-    case kCrucial: return tr("Crucial");
+    switch (static_cast<DaysColumn>(column)) {
+    case kDateColumn: return tr("Date");
+    case kPhysicalColumn: return tr("Physical");
+    case kEmotionalColumn: return tr("Emotional");
+    case kIntellectualColumn: return tr("Intellectual");
+    case kAverageColumn: return tr("Average");
+    case kIntuitiveColumn: return tr("Intuitive");
+    case kAestheticColumn: return tr("Aesthetic");
+    case kSpiritualColumn: return tr("Spiritual");
+    case kCrucialColumn: return tr("Crucial");
     }
     return {};
 }

@@ -27,7 +27,7 @@ namespace ondrix {
 
 namespace {
 
-enum Column { kShown, kName, kBirth, kDaysLived };
+enum PeopleColumn { kShownColumn, kNameColumn, kBirthColumn, kDaysLivedColumn };
 
 QString BirthText(DateSerial date)
 {
@@ -126,12 +126,12 @@ void PeopleDialog::Fill()
     for (const Person &person : people_) {
         auto *item = new QTreeWidgetItem(list_);
         const bool isShown = &person == shown;
-        item->setText(kShown, isShown ? QStringLiteral("\u2713") : QString());
-        item->setData(kShown, Qt::AccessibleTextRole, isShown ? tr("shown") : QString());
-        item->setText(kName, QString::fromStdString(person.name));
-        item->setText(kBirth, BirthText(person.birth));
-        item->setText(kDaysLived, QLocale().toString(DayDifference(person.birth, model_.State().CurrentDate)));
-        item->setTextAlignment(kDaysLived, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(kShownColumn, isShown ? QStringLiteral("\u2713") : QString());
+        item->setData(kShownColumn, Qt::AccessibleTextRole, isShown ? tr("shown") : QString());
+        item->setText(kNameColumn, QString::fromStdString(person.name));
+        item->setText(kBirthColumn, BirthText(person.birth));
+        item->setText(kDaysLivedColumn, QLocale().toString(DayDifference(person.birth, model_.State().CurrentDate)));
+        item->setTextAlignment(kDaysLivedColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
     status_->setText(people_.size() >= kMostPeople ? tr("The list is full: it keeps at most %1 people.").arg(kMostPeople)
                      : people_.empty()
