@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Date entry and the colour editor on the real widgets.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -343,6 +344,13 @@ private slots:
         QVERIFY(ChooseColorScheme(h, item));
         const ColorSlots &colors = ColorsOf(ColorScheme(scheme));
         QCOMPARE(h.state().Colors, colors);
+        // The switches and the legend beside the chart wear the curves' new colours at once.
+        const auto backOf = [](QWidget *widget) { return widget->palette().color(widget->backgroundRole()); };
+        QCOMPARE(backOf(h.control<QCheckBox>("chkEmotional")), ToQColor(colors[kEmotionalSlot]));
+        QCOMPARE(backOf(h.control<QCheckBox>("chkPhysical")), ToQColor(colors[kPhysicalSlot]));
+        QCOMPARE(backOf(h.control<QCheckBox>("chkIntellectual")), ToQColor(colors[kIntellectualSlot]));
+        QCOMPARE(backOf(h.control<QCheckBox>("chkRulers")), ToQColor(colors[kAxes]));
+        QCOMPARE(h.control<QLabel>("lblCycles", 5)->palette().color(QPalette::Window), ToQColor(colors[kPhysicalSlot]));
         QVERIFY(h.control<QPushButton>("optColor", 5)->isChecked());
         QCOMPARE(ChannelTexts(h), ChannelsOf(colors[kPhysicalSlot]));
         for (int i = 1; i <= 3; ++i)

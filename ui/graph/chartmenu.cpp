@@ -67,7 +67,8 @@ ChartMenu::ChartMenu(AppStateModel &model, ChartView &chart, const DateNames &na
         action->setCheckable(true);
         action->setData(static_cast<int>(scheme));
         schemeGroup_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, scheme, name] {
+        // Bindings captured by copy by name: clang 14 cannot capture a structured binding.
+        connect(action, &QAction::triggered, this, [this, scheme = scheme, name = name] {
             emit colorSchemeChosen(scheme);
             TickCurrentScheme();  // a second choice of the ticked one unticks it in the group
             chart_.TellStatus(tr("Colour scheme: %1.").arg(name));

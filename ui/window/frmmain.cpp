@@ -98,8 +98,12 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     // The chart's menu: the view offers it, the window does the work.
     chartMenu = new ChartMenu(model_, graphPage->Chart(), names, settingsFolder_, this);
     graphPage->Chart().addActions(chartMenu->Actions());
-    connect(chartMenu, &ChartMenu::colorSchemeChosen, this,
-            [this](ColorScheme scheme) { settingsPage->Colors().ApplyColors(ColorsOf(scheme)); });
+    // A scheme is chosen on the Graph page itself, where the switches and the legend take the
+    // curves' colours only as the page is refreshed: refreshed here, they match the curves at once.
+    connect(chartMenu, &ChartMenu::colorSchemeChosen, this, [this](ColorScheme scheme) {
+        settingsPage->Colors().ApplyColors(ColorsOf(scheme));
+        graphPage->RefreshGraphPage();
+    });
     chartKeys = new ChartKeys(*graphPage, model_.State(), names, settingsFolder_, programFolder_, this);
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
