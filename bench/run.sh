@@ -58,3 +58,21 @@ for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 redraw_ratio 
     grep -E "^$figure: " "$work/all.txt" || true
 done
 sed -n 's/^startup_ratio_rss: /rss_ratio: /p' "$work/all.txt"
+
+# Every figure over its line, one line each, so that a change that crosses one is seen when it is
+# made. The lines are docs/performance.md's goals.
+echo "--- over the line"
+awk '
+    BEGIN {
+        line["startup_ratio_x11"] = 1.10; line["startup_ratio_x11_x2"] = 1.10; line["rss_ratio"] = 1.12
+        line["redraw_ratio"] = 1.10; line["redraw_ratio_x2"] = 1.10; line["step_cost_ratio"] = 1.05
+        line["rss_growth_mib"] = 1; line["cli_legend_ratio"] = 1.5
+        line["calendar_open_ms"] = 16.7; line["calendar_step_ms"] = 16.7; line["year_draw_ms"] = 50
+    }
+    { sub(/^startup_ratio_rss:/, "rss_ratio:") }
+    {
+        name = $1; sub(/:$/, "", name)
+        if ((name in line) && $2 + 0 > line[name]) { printf "OVER %s %s > %s\n", name, $2, line[name]; over = 1 }
+    }
+    END { if (!over) print "none" }
+' "$work/all.txt"
