@@ -23,10 +23,14 @@ constexpr double kLowestPitch = 55, kHighestPitch = 3520;
 
 bool SoundRange(double low, double high) { return low >= kLowestPitch && high <= kHighestPitch && high >= 2 * low; }
 
+// Never copied: a copy recurses once per level, and a hostile file nested thousands deep would
+// overflow the stack (parsing and freeing it do not recurse).
 nlohmann::json Parsed(std::string_view text)
 {
     nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    return document.is_object() ? document : nlohmann::json::object();
+    if (!document.is_object())
+        return nlohmann::json::object();
+    return document;
 }
 
 
