@@ -30,16 +30,6 @@
 using namespace ondrix;
 using namespace ondrix::testing;
 
-namespace {
-
-DaysWindow *OpenDays(WindowHarness &h)
-{
-    h.chartMenu().ShowDays();
-    return h.w().findChild<DaysWindow *>(QStringLiteral("Days"));
-}
-
-}  // namespace
-
 class DaysTest : public QObject {
     Q_OBJECT
 private slots:
@@ -49,7 +39,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         QVERIFY(days);
         QCOMPARE(days->windowTitle(), QStringLiteral("Days"));
         QVERIFY(days->isVisible() && !days->isModal());
@@ -78,7 +68,7 @@ private slots:
         QCOMPARE(model->data(model->index(0, 4)).toString(), legendNumber(7));  // average
 
         // One at a time.
-        QCOMPARE(OpenDays(h), days);
+        QCOMPARE(h.openDays(), days);
         QCOMPARE(h.w().findChildren<DaysWindow *>().size(), 1);
 
         // It follows the chart's date.
@@ -120,13 +110,13 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(1);
         days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->setChecked(true);
         days->findChild<QCheckBox *>(QStringLiteral("moreCycles"))->setChecked(true);
         days->close();
         QTRY_VERIFY(h.w().findChildren<DaysWindow *>().isEmpty());
-        days = OpenDays(h);
+        days = h.openDays();
         QCOMPARE(days->findChild<QComboBox *>(QStringLiteral("span"))->currentData().toInt(), 90);
         QVERIFY(days->findChild<QCheckBox *>(QStringLiteral("crucialOnly"))->isChecked());
         QVERIFY(days->findChild<QCheckBox *>(QStringLiteral("moreCycles"))->isChecked());
@@ -144,7 +134,7 @@ private slots:
         h.tabs()->setCurrentIndex(1);
         h.model().SetPeople({{"<b>Tom & Jerry</b>", h.state().BirthDate}, {"Ben", *SerialFromParts(2000, 3, 1)}});
         h.graph().DrawGraph();
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         auto *whose = days->findChild<QComboBox *>(QStringLiteral("whose"));
         auto *model = days->findChild<QTableView *>(QStringLiteral("table"))->model();
         QVERIFY(whose && whose->isHidden());
@@ -212,7 +202,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         const QString file = QString::fromStdString((h.folder.path() / "days.csv").string());
         OnNextDialog([&](QWidget *widget) {
             auto *dialog = static_cast<QFileDialog *>(widget);
@@ -233,7 +223,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
         QApplication::setActiveWindow(days);
         days->setAttribute(Qt::WA_KeyboardFocusChange);  // as after a key moved the focus
@@ -254,7 +244,7 @@ private slots:
     {
         WindowHarness h;
         h.tabs()->setCurrentIndex(1);
-        DaysWindow *days = OpenDays(h);
+        DaysWindow *days = h.openDays();
         auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
         days->Copy();
         QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -18,12 +18,6 @@ using namespace ondrix::testing;
 
 namespace {
 
-DaysWindow *OpenDays(WindowHarness &h)
-{
-    h.chartMenu().ShowDays();
-    return h.w().findChild<DaysWindow *>(QStringLiteral("Days"));
-}
-
 struct Shown {
     int span;
     bool crucialOnly, moreCycles;
@@ -93,7 +87,7 @@ void TestDaysOptions::theOptionsAreKeptForTheNextRun()
     else if (!file.isEmpty())
         std::ofstream(view, std::ios::binary).write(file.constData(), file.size());
     first->tabs()->setCurrentIndex(1);
-    DaysWindow *days = OpenDays(*first);
+    DaysWindow *days = first->openDays();
     QVERIFY(days);
     if (choose) {
         QCOMPARE(Told(ShownBy(*days)), Told(defaults));
@@ -102,7 +96,7 @@ void TestDaysOptions::theOptionsAreKeptForTheNextRun()
     }
     days->close();
     QTRY_VERIFY(first->w().findChildren<DaysWindow *>().isEmpty());
-    days = OpenDays(*first);
+    days = first->openDays();
     QCOMPARE(Told(ShownBy(*days)), Told(firstRun));
 
     // The next run, over the same folder.

@@ -27,6 +27,7 @@
 #include "testapplication.h"
 #include "windowprobe.h"
 #include "ui/about/aboutpage.h"
+#include "ui/days/dayswindow.h"
 #include "ui/graph/chartexports.h"
 #include "ui/graph/chartmenu.h"
 #include "ui/graph/chartview.h"
@@ -75,6 +76,12 @@ public:
     ChartExports &chartExports() { return WindowProbe::Menu(*window).Exports(); }
     const AppState &state() { return WindowProbe::State(*window); }
     AppStateModel &model() { return WindowProbe::Model(*window); }
+    // The Days window from the chart's menu: opened, or the one already open.
+    DaysWindow *openDays()
+    {
+        chartMenu().ShowDays();
+        return window->findChild<DaysWindow *>(QStringLiteral("Days"));
+    }
     // The Settings page's current-date fields as they read, month/day/year.
     QString currentDateFieldsText()
     {
