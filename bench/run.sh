@@ -28,6 +28,10 @@ if command -v Xvfb >/dev/null; then
     # At pixel ratio 2, the program and the floor alike.
     DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$bin/proc_timer" "$pairs" startup_ratio_x11_x2 \
         -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11_x2.txt"
+    # What a user waits for, seen from the server: exec of the program (its launcher included)
+    # until its window is mapped, against the floor's window.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work "$bin/map_timer" 30 window_mapped_ratio \
+        -- "$build/ondrix" -- "$bin/floor_probe" >"$work/mapped.txt"
 fi
 
 # The command line, with no display at all: the legend against a QCoreApplication that prints a
@@ -53,7 +57,7 @@ cat "$work"/*.txt >"$work/all.txt"
 echo "--- details"
 grep -E '_(rss|ms)|step_us' "$work/all.txt" || true
 echo "--- figures"
-for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 redraw_ratio redraw_us redraw_ratio_x2 redraw_us_x2 \
+for figure in startup_ratio startup_ratio_x11 startup_ratio_x11_x2 window_mapped_ratio redraw_ratio redraw_us redraw_ratio_x2 redraw_us_x2 \
     step_cost_ratio rss_growth_mib cli_legend_ratio cli_chart_ms calendar_open_ms calendar_step_ms year_draw_ms; do
     grep -E "^$figure: " "$work/all.txt" || true
 done
@@ -65,6 +69,7 @@ echo "--- over the line"
 awk '
     BEGIN {
         line["startup_ratio_x11"] = 1.10; line["startup_ratio_x11_x2"] = 1.10; line["rss_ratio"] = 1.12
+        line["window_mapped_ratio"] = 1.10
         line["redraw_ratio"] = 1.10; line["redraw_ratio_x2"] = 1.10; line["step_cost_ratio"] = 1.05
         line["rss_growth_mib"] = 1; line["cli_legend_ratio"] = 1.5
         line["calendar_open_ms"] = 16.7; line["calendar_step_ms"] = 16.7; line["year_draw_ms"] = 50

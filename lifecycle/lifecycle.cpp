@@ -14,10 +14,11 @@ void FillFrom(WindowSteps &window, DateGroup group, DateSerial date)
 
 }  // namespace
 
-void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, WindowSteps &window)
+bool Form_Load(AppState &state, const std::filesystem::path &settingsFolder, WindowSteps &window)
 {
     state.ActivePage = 1;
-    const SettingsRecord loaded = LoadSettings(settingsFolder);
+    bool keepable = false;
+    const SettingsRecord loaded = LoadSettings(settingsFolder, &keepable);
     // A date the fields cannot show (the chart is saved wherever it was stepped) comes back within
     // their years, so that the fields, the days-lived line and the chart agree from the start.
     state.BirthDate = WithinFieldYears(loaded.BirthDate);
@@ -31,6 +32,7 @@ void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, Win
     window.ShowFirstColorSlot();
     window.HideFrames();
     window.SelectAboutTab();
+    return keepable;
 }
 
 bool Form_Unload(const AppState &state, const std::filesystem::path &settingsFolder)

@@ -28,7 +28,8 @@ public:
 };
 
 // Runs the twelve start-up steps in order; the settings come from "Ondrix.dat" in settingsFolder.
-void Form_Load(AppState &state, const std::filesystem::path &settingsFolder, WindowSteps &window);
+// False when that file cannot be written, so that the session's changes would be lost.
+bool Form_Load(AppState &state, const std::filesystem::path &settingsFolder, WindowSteps &window);
 
 // Writes the record of the state; false when it could not be saved.
 [[nodiscard]] bool Form_Unload(const AppState &state, const std::filesystem::path &settingsFolder);

@@ -100,10 +100,12 @@ SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart)
     return record;
 }
 
-SettingsRecord LoadSettings(const std::filesystem::path &folder)
+SettingsRecord LoadSettings(const std::filesystem::path &folder, bool *keepable)
 {
     const auto file = folder / kSettingsFileName;
     std::fstream stream = OpenForUpdate(file);
+    if (keepable)
+        *keepable = stream.is_open();
     if (!stream.is_open() && MayHoldRecord(file))
         stream.open(file, std::ios::in | std::ios::binary);  // a read-only file still holds settings
     SettingsBytes bytes{};

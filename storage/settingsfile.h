@@ -40,8 +40,9 @@ SettingsRecord DefaultSettings();
 SettingsRecord SettingsFromBytes(std::span<const std::uint8_t> fileStart);
 
 // Reads "Ondrix.dat" in the folder, creating it empty when missing. Any failure
-// gives the defaults; the file is never truncated.
-[[nodiscard]] SettingsRecord LoadSettings(const std::filesystem::path &folder);
+// gives the defaults; the file is never truncated. keepable, when given, says whether the file
+// could be opened for update, as SettingsFileUsable would, from the same opening.
+[[nodiscard]] SettingsRecord LoadSettings(const std::filesystem::path &folder, bool *keepable = nullptr);
 
 // True when "Ondrix.dat" in the folder can be opened for update (it is created when missing).
 bool SettingsFileUsable(const std::filesystem::path &folder);

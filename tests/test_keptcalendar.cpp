@@ -63,8 +63,8 @@ private slots:
     }
     void cleanup() { std::filesystem::remove(kept); }
 
-    // A stale file stays as it is until the loop runs after the window is shown, then holds the
-    // people's year ahead, the same text a rewrite would give again.
+    // Neither the people nor a stale file are touched before the window's first frame; after
+    // it, the file holds the people's year ahead, the same text a rewrite would give again.
     void theStartRewritesAStaleFileAfterTheFirstFrame()
     {
         Put(kept, kStale);
@@ -72,9 +72,11 @@ private slots:
         std::ofstream(h.folder.path() / "people.json")
             << R"([{"name": "Anna <b>&", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1990-02-28"}])";
         h.w().Form_Load();
-        QCOMPARE(h.state().People.size(), std::size_t(2));
         QVERIFY(h.w().isVisible());
+        QVERIFY(h.state().People.empty());
         QCOMPARE(Contents(kept), kStale);
+        QVERIFY(h.waitForFirstFrame());
+        QCOMPARE(h.state().People.size(), std::size_t(2));
         QTRY_VERIFY(Contents(kept) != kStale);
         const std::string text = Contents(kept);
         QCOMPARE(KeptCalendarText(h.state().People, Today(), "20000101T000000Z", text), text);

@@ -276,6 +276,7 @@ private slots:
         // Anna is shown, born on the record's birth date.
         QVERIFY(SavePeople(h.folder.path(), {{"Anna", Day(1980, 5, 17)}, {name.toStdString(), Day(1990, 1, 1)}}));
         h.w().Form_Load();
+        QVERIFY(h.waitForFirstFrame());
         PeopleDialog dialog(h.model(), h.folder.path(), &h.w());
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
         QVERIFY(Names(list).contains(name));
@@ -333,6 +334,7 @@ private slots:
         std::ofstream(h.folder.path() / kPeopleFileName) << R"([{"name": "Anna", "birth": "1980-05-17"}, 42])";
         h.w().Form_Load();
         QVERIFY(h.w().isVisible());
+        QVERIFY(h.waitForFirstFrame());
         auto *box = h.w().findChild<QMessageBox *>(QStringLiteral("peopleDamaged"));
         QVERIFY(box);
         QVERIFY(box->text().contains(QLatin1String("people.json.damaged")));

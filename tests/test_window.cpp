@@ -267,12 +267,16 @@ private slots:
         std::filesystem::create_directory(h.folder.path() / kSettingsFileName);  // a folder in the file's place
         h.w().Form_Load();
         QVERIFY(h.w().isVisible());
+        // Told over the window, once it has been painted.
+        QVERIFY(h.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost")).isEmpty());
+        QVERIFY(h.waitForFirstFrame());
         const QList<QMessageBox *> told = h.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost"));
         QCOMPARE(told.size(), 1);
         QVERIFY(told.front()->text().contains(QString::fromStdString(h.folder.path().string())));
         told.front()->close();
 
         WindowHarness fine;
+        QVERIFY(fine.waitForFirstFrame());
         QVERIFY(fine.w().findChildren<QMessageBox *>(QStringLiteral("settingsLost")).isEmpty());
     }
 

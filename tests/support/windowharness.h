@@ -69,6 +69,12 @@ public:
     }
 
     frmMain &w() { return *window; }
+    // Until the first frame is painted and what waits for it (the people, the kept calendar, the
+    // word that the settings cannot be kept) has run.
+    bool waitForFirstFrame()
+    {
+        return QTest::qWaitFor([this] { return WindowProbe::StartFinished(*window); });
+    }
     SettingsPage &settings() { return WindowProbe::Settings(*window); }
     GraphPage &graph() { return WindowProbe::Graph(*window); }
     DateEntry &dates() { return WindowProbe::Settings(*window).Dates(); }

@@ -6,6 +6,7 @@
 
 #include "ui/graph/graphpage.h"
 #include "ui/settings/dateentry.h"
+#include "ui/window/afterfirstframe.h"
 #include "ui/window/frmmain.h"
 
 namespace ondrix {
@@ -18,6 +19,9 @@ public:
     static GraphPage &Graph(const frmMain &window) { return *window.graphPage; }
     static ChartMenu &Menu(const frmMain &window) { return *window.chartMenu; }
     static ChartKeys &ChartKeyboard(const frmMain &window) { return *window.chartKeys; }
+
+    // The first frame painted and the work that waited for it done.
+    static bool StartFinished(const frmMain &window) { return window.afterFirstFrame_->Done(); }
 
     static void SetSurface(GraphPage &page, PlotSurface *surface) { page.surface_ = surface; }
 

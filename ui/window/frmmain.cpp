@@ -28,6 +28,7 @@
 #include "ui/graph/chartview.h"
 #include "ui/settings/coloreditor.h"
 #include "ui/widgets/plainmessage.h"
+#include "ui/window/afterfirstframe.h"
 #include "ui/widgets/widgetcolors.h"
 #include "ui/widgets/datenames.h"
 #include "ui/settings/dateentry.h"
@@ -133,6 +134,7 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
     for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged, &AppStateModel::colorsChanged})
         connect(&model_, changed, &recordWrite_, qOverload<>(&QTimer::start));
 
+    afterFirstFrame_ = new AfterFirstFrame(this);
     qApp->installEventFilter(this);
 }
 
@@ -150,27 +152,35 @@ frmMain::~frmMain() { qApp->removeEventFilter(this); }
 
 void frmMain::Form_Load()
 {
-    ondrix::Form_Load(model_.StartUpState(), settingsFolder_, *this);
-    LoadPeople();
-    // The kept calendar waits for the window's first frame: the loop runs this after the show.
-    QTimer::singleShot(0, &chartMenu->Keeper(), &CalendarKeeper::Start);
+    const bool keepable = ondrix::Form_Load(model_.StartUpState(), settingsFolder_, *this);
+    // The first frame shows the About page: the people, the kept calendar and the word that the
+    // settings cannot be kept wait until it has been painted.
+    afterFirstFrame_->Add([this] { LoadPeople(); });
+    afterFirstFrame_->Add([this] { chartMenu->Keeper().Start(); });
+    if (!keepable)
+        afterFirstFrame_->Add([this] { TellSettingsLost(); });
+}
+
+void frmMain::TellSettingsLost()
+{
     // Said once, at start-up, rather than losing every session's changes in silence.
-    if (!SettingsFileUsable(settingsFolder_)) {
-        lossTold_ = true;
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
-                                    tr("Ondrix cannot keep its settings in %1: the folder cannot be written. "
-                                       "The dates and colours you set now will be lost when Ondrix closes.")
-                                        .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string()))),
-                                    QMessageBox::Ok, this);
-        box->setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
-        box->setObjectName(QStringLiteral("settingsLost"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
+    lossTold_ = true;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings cannot be kept"),
+                                tr("Ondrix cannot keep its settings in %1: the folder cannot be written. "
+                                   "The dates and colours you set now will be lost when Ondrix closes.")
+                                    .arg(QDir::toNativeSeparators(QString::fromStdString(settingsFolder_.string()))),
+                                QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
+    box->setObjectName(QStringLiteral("settingsLost"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void frmMain::LoadPeople()
 {
+    if (peopleRead_)
+        return;
+    peopleRead_ = true;
     PeopleRead read = ondrix::LoadPeople(settingsFolder_);
     const int count = int(read.people.size());
     model_.SetPeople(std::move(read.people));
@@ -198,6 +208,7 @@ void frmMain::LoadPeople()
 void frmMain::ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day)
 {
     if (name) {
+        LoadPeople();  // asked for before the first frame, the list is read now
         const std::vector<Person> &people = model_.State().People;
         const auto person = std::find_if(people.begin(), people.end(), [&](const Person &p) { return SameName(p.name, *name); });
         if (person != people.end())

@@ -19,6 +19,7 @@ class QTabWidget;
 namespace ondrix {
 
 class AboutPage;
+class AfterFirstFrame;
 class ChartKeys;
 class ChartMenu;
 class GraphPage;
@@ -34,8 +35,8 @@ public:
     frmMain(std::filesystem::path settingsFolder, std::filesystem::path programFolder);
     ~frmMain() override;
 
-    // The window's load event: runs the start-up sequence, which shows the window, then reads
-    // the people the user keeps.
+    // The window's load event: runs the start-up sequence, which shows the window; once its
+    // first frame is painted, reads the people the user keeps.
     void Form_Load();
     // After Form_Load: the chart of the listed person of that name (in any case; one not in the
     // list leaves the birth date as it was) on the day, on the Graph page.
@@ -60,8 +61,10 @@ private:
     void PixelRatioMayHaveChanged();
     // The record written whole, as at exit, when it differs from the one last written.
     void WriteRecordIfChanged();
-    // Reads the people file; a damaged one is set aside and the user told once, after start-up.
+    // Reads the people file, once; a damaged one is set aside and the user told once.
     void LoadPeople();
+    // That the settings folder cannot be written, told once at start-up.
+    void TellSettingsLost();
 
     // Start-up steps the window supplies.
 
@@ -81,6 +84,7 @@ private:
     AboutPage *aboutPage;
     ChartMenu *chartMenu;
     ChartKeys *chartKeys;
+    AfterFirstFrame *afterFirstFrame_;
 
     AppStateModel model_;
     std::filesystem::path settingsFolder_;
@@ -88,6 +92,7 @@ private:
     bool unloaded_ = false;
     bool questionsAllowed_ = true;
     bool lossTold_ = false;  // at start-up, that the folder cannot keep the settings
+    bool peopleRead_ = false;
     // Every change of the record follows the user's input: a second after the last input of a
     // burst, the record is written if it changed, so a crash or a power cut loses at most that.
     QTimer recordWrite_;
