@@ -19,6 +19,7 @@
 #include "ui/widgets/colorslider.h"
 #include "ui/widgets/datefield.h"
 #include "ui/about/aboutpage.h"
+#include "ui/window/afterfirstframe.h"
 #include "ui/workarounds/rawimage.h"
 #include "windowharness.h"
 
@@ -28,6 +29,23 @@ using namespace ondrix::testing;
 namespace {
 
 // Counts the addresses handed to the desktop.
+// Sets a flag when its widget is painted.
+class PaintSeen : public QObject {
+public:
+    PaintSeen(QWidget *widget, bool *painted) : QObject(widget), painted_(painted) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *painted_ = true;
+        return false;
+    }
+
+private:
+    bool *painted_;
+};
+
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
@@ -258,6 +276,36 @@ private slots:
         box->setFocus();
         QTest::keyClicks(box, "typed");
         QCOMPARE(box->toPlainText(), QString::fromStdString(text));
+    }
+
+    // Work held for the first frame runs after the window's first paint, in the order given,
+    // and at once from the loop's next turn once the frame is up; RunNow runs what still waits.
+    void workWaitsForTheFirstFrame()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        bool painted = false;
+        PaintSeen seen(&window, &painted);
+        AfterFirstFrame after(&window);
+        QStringList ran;
+        after.Add([&] { ran << (painted ? QStringLiteral("first, after a paint") : QStringLiteral("first, unpainted")); });
+        after.Add([&] { ran << QStringLiteral("second"); });
+        QCoreApplication::processEvents();
+        QVERIFY(ran.isEmpty());
+        window.show();
+        QTRY_COMPARE(ran, (QStringList{"first, after a paint", "second"}));
+        QVERIFY(after.Done());
+        after.Add([&] { ran << QStringLiteral("late"); });
+        QCOMPARE(ran.size(), 2);  // not inside Add: its caller finishes first
+        QTRY_COMPARE(ran.size(), 3);
+
+        QWidget hidden;
+        AfterFirstFrame early(&hidden);
+        int runs = 0;
+        early.Add([&] { ++runs; });
+        early.RunNow();
+        early.RunNow();
+        QCOMPARE(runs, 1);
     }
 
     // When no place can keep the settings, the user is told once, at start-up, where it was tried.
