@@ -11,6 +11,7 @@
 #include "cli/commandline.h"
 #include "cli/notify.h"
 #include "cli/openrequest.h"
+#include "cli/windowbus.h"
 #include "lifecycle/userfolders.h"
 #include "ui/widgets/fonts.h"
 #include "ui/window/frmmain.h"
@@ -68,11 +69,16 @@ int main(int argc, char *argv[])
             return 2;
         }
         request = std::get<ondrix::OpenRequest>(asked);
+        // A window already open shows it: one window, and one record written at its close.
+        if (ondrix::WindowBus::HandToOpenWindow(QCoreApplication::arguments().mid(1)))
+            return 0;
     }
     ondrix::frmMain window(start.SettingsFolder(), start.ProgramFolder());
     start.Guard(window);
     window.Form_Load();
     if (request)
         window.ShowPersonOnDay(request->person, request->day);
+    // On the bus once the first frame is up, where a search result activated later finds it.
+    window.WhenFirstFramePainted([&window] { new ondrix::WindowBus(window); });
     return start.Run();
 }

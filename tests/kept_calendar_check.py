@@ -133,6 +133,15 @@ lines = [line.split("\t") for line in shown.stdout.splitlines()[1:]]
 check(shown.returncode == 0 and {u: (datetime.date.fromisoformat(d), t) for u, d, t in lines} == want,
       "khal reads the same events: %s" % shown.stderr[-300:])
 
+# The export's events for one person carry the same UIDs as the kept file's for the same days, so a
+# calendar that has both shows each day once.
+exported = subprocess.run([os.path.join(folder, "ondrix"), "--export-ics", "-", "--person", "Cy O'Neil",
+                           "--date", today.isoformat(), "--months", "12"], capture_output=True, env=env, timeout=120)
+exported_events = {str(e["UID"]): e.decoded("DTSTART") for e in icalendar.Calendar.from_ical(exported.stdout).walk("VEVENT")}
+kept_for_cy = {uid: day for uid, (day, summary) in as_found(events).items() if "Cy O'Neil" in summary}
+check(exported.returncode == 0 and exported_events and exported_events == kept_for_cy,
+      "the export's UIDs are the kept file's for the same days (%d events)" % len(exported_events))
+
 # Current: left as it is, the same file at the same moment.
 before = os.stat(kept)
 notify()

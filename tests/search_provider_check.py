@@ -260,17 +260,63 @@ epoch = datetime.date(1899, 12, 30)
 check(status == 0 and birth == (iso(people["Cy O'Neil <i>"]) - epoch).days and chart == (iso("2029-03-03") - epoch).days,
       "the window opened showed Cy on 3 March 2029: %s, %s, exit %s" % (birth, chart, status))
 
-# An empty list: the shown birth date (now Cy's, from the record the window left) is the one result,
+# A result activated while a window is open is shown in that window: the command it runs hands the
+# person and day over on the bus and ends, and the open window's record says it showed them.
+window = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+for _ in range(600):
+    if bus("NameHasOwner", "org.example.Ondrix") is True or window.poll() is not None:
+        break
+    time.sleep(0.05)
+check(bus("NameHasOwner", "org.example.Ondrix") is True, "the open window is on the bus once it has been painted")
+handed = subprocess.run([program, "--open", "--person", "anna berg", "--date", "2027-01-05"], env=env,
+                        capture_output=True, text=True, timeout=60)
+check(handed.returncode == 0 and window.poll() is None, "the second command handed over and ended: %s" % handed.stderr)
+window.send_signal(signal.SIGTERM)
+status = window.wait(timeout=60)
+with open(record, "rb") as f:
+    birth, chart = struct.unpack("<dd", f.read(16))
+check(status == 0 and birth == (iso(people["Anna Berg"]) - epoch).days and chart == (iso("2027-01-05") - epoch).days,
+      "the open window showed Anna on 5 January 2027: %s, %s, exit %s" % (birth, chart, status))
+
+# An empty list: the shown birth date (now Anna's, from the record the open window left) is the one result,
 # called by that date, for the words that find everyone.
 with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as f:
     f.write("[]")
 ids = call(GNOME, "GetInitialResultSet", strv(["biorhythm"]))
 metas = call(GNOME, "GetResultMetas", strv(ids[0] if ids else []))
 check(ids == ([today.isoformat()],) and metas is not None and len(metas[0]) == 1
-      and metas[0][0].get("name") == people["Cy O'Neil <i>"]
-      and metas[0][0].get("description") == reading(iso(people["Cy O'Neil <i>"]), today, today),
+      and metas[0][0].get("name") == people["Anna Berg"]
+      and metas[0][0].get("description") == reading(iso(people["Anna Berg"]), today, today),
       "an empty list gives the shown birth date: %s %s" % (ids, metas))
 check(call(GNOME, "GetInitialResultSet", strv(["anna"])) == ([],), "an empty list has no names to find")
+
+# Ended by itself 30 s after the last call, and each call starts the 30 s again: still there 20 s
+# after a call that came 20 s after another (40 s in all), gone within 30 s of that call and a
+# margin. Nobody is left on the bus, and the process has ended.
+call(GNOME, "GetInitialResultSet", strv(["anna"]))
+serving = bus("GetConnectionUnixProcessID", BUS_NAME)
+if serving:
+    started.append(serving)
+time.sleep(20)
+call(GNOME, "GetInitialResultSet", strv(["ben"]))
+time.sleep(20)
+check(bus("NameHasOwner", BUS_NAME) is True and bus("GetConnectionUnixProcessID", BUS_NAME) == serving,
+      "a call starts the 30 s again: the same service 40 s after the first of two calls 20 s apart")
+
+
+def ended(process):
+    try:
+        with open("/proc/%d/stat" % process) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+for _ in range(200):
+    if bus("NameHasOwner", BUS_NAME) is False and ended(serving):
+        break
+    time.sleep(0.1)
+check(bus("NameHasOwner", BUS_NAME) is False and ended(serving), "30 s after the last call the service has left the bus and ended")
 
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)

@@ -161,6 +161,8 @@ void frmMain::Form_Load()
         afterFirstFrame_->Add([this] { TellSettingsLost(); });
 }
 
+void frmMain::WhenFirstFramePainted(std::function<void()> job) { afterFirstFrame_->Add(std::move(job)); }
+
 void frmMain::TellSettingsLost()
 {
     // Said once, at start-up, rather than losing every session's changes in silence.

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/appstate.h"
@@ -41,6 +42,9 @@ public:
     // After Form_Load: the chart of the listed person of that name (in any case; one not in the
     // list leaves the birth date as it was) on the day, on the Graph page.
     void ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day);
+    // Runs the job once the window's first frame has been painted (from the loop's next turn when
+    // it already has): for what the first frame does not need.
+    void WhenFirstFramePainted(std::function<void()> job);
     // The window's unload event: saves the record, once, whatever asks first; false when it
     // could not be written.
     bool Form_Unload();
