@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,7 +26,8 @@ struct Connection {
     ~Connection() { xcb_disconnect(c); }
 };
 
-// Seconds from exec to the first top-level window mapped; negative when the program ended first.
+// Seconds from exec to the first top-level window mapped; negative when the program ended first
+// or mapped nothing within a minute.
 double RunOnce(xcb_connection_t *x, xcb_window_t root, std::vector<char *> &argv)
 {
     const auto start = Clock::now();
@@ -36,20 +37,37 @@ double RunOnce(xcb_connection_t *x, xcb_window_t root, std::vector<char *> &argv
         _exit(127);
     }
     double seconds = -1;
-    while (seconds < 0) {
-        xcb_generic_event_t *event = xcb_wait_for_event(x);
-        if (!event)
-            break;
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-            if (map->event == root && !map->override_redirect)
-                seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    bool ended = false;
+    const auto drain = [&] {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                if (map->event == root && !map->override_redirect && seconds < 0)
+                    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+            std::free(event);
         }
-        std::free(event);
+    };
+    pollfd server{xcb_get_file_descriptor(x), POLLIN, 0};
+    while (seconds < 0 && Clock::now() - start < std::chrono::minutes(1) && !xcb_connection_has_error(x)) {
+        drain();
+        if (seconds >= 0)
+            break;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            // A window mapped just before the end is told by the server before this round trip.
+            ended = true;
+            std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+            drain();
+            break;
+        }
+        poll(&server, 1, 10);
     }
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    if (!ended) {
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
     return seconds;
 }
 

@@ -28,10 +28,13 @@ if command -v Xvfb >/dev/null; then
     # At pixel ratio 2, the program and the floor alike.
     DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$bin/proc_timer" "$pairs" startup_ratio_x11_x2 \
         -- "$bin/startup_probe" "$work" -- "$bin/floor_probe" >"$work/x11_x2.txt"
-    # What a user waits for, seen from the server: exec of the program (its launcher included)
-    # until its window is mapped, against the floor's window.
+    # Seen from the server: exec of the program (its launcher included) until its window is
+    # mapped, against the floor's window. A copy, so that the record it keeps beside itself is
+    # not the build's.
+    mkdir "$work/program"
+    cp "$build/ondrix" "$build/ondrix-window" "$build/ondrix-cli" "$work/Ondrix.txt" "$work/program/"
     DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work "$bin/map_timer" 30 window_mapped_ratio \
-        -- "$build/ondrix" -- "$bin/floor_probe" >"$work/mapped.txt"
+        -- "$work/program/ondrix" -- "$bin/floor_probe" >"$work/mapped.txt"
 fi
 
 # The command line, with no display at all: the legend against a QCoreApplication that prints a

@@ -2,7 +2,6 @@
 #include "cli/windowbus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 
@@ -24,8 +23,9 @@ WindowBus::WindowBus(frmMain &window) : QObject(&window), window_(window)
 bool WindowBus::HandToOpenWindow(const QStringList &openArguments)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(QLatin1String(kBusName)).value())
+    if (!bus.isConnected())
         return false;
+    // Never started by the bus: with no window on it, the call fails at once.
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kObjectPath),
                                                       QStringLiteral("org.example.Ondrix.Window"), QStringLiteral("Open"));
     call << openArguments;
@@ -37,11 +37,15 @@ bool WindowBus::HandToOpenWindow(const QStringList &openArguments)
 
 bool WindowBus::Open(const QStringList &arguments)
 {
+    // A window that is closing has saved its record: the caller opens one of its own.
+    if (window_.Unloaded())
+        return false;
     const auto request = OpenRequestOf(QStringList{QStringLiteral("ondrix")} + arguments);
     const auto *asked = std::get_if<OpenRequest>(&request);
     if (!asked)
         return false;
     window_.ShowPersonOnDay(asked->person, asked->day);
+    // Where the desktop allows it without an activation token, which the search does not pass on.
     window_.showNormal();
     window_.raise();
     window_.activateWindow();

@@ -28,7 +28,8 @@ public:
 
 public Q_SLOTS:
     // "ondrix --open"'s arguments after the program's name: the window shows that person on that
-    // day and comes to the front. False, changing nothing, for arguments that are no request.
+    // day and is raised. False, changing nothing, for arguments that are no request and while
+    // the window is closing.
     Q_SCRIPTABLE bool Open(const QStringList &arguments);
 
 private:

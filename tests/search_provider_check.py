@@ -268,25 +268,28 @@ for _ in range(600):
         break
     time.sleep(0.05)
 check(bus("NameHasOwner", "org.example.Ondrix") is True, "the open window is on the bus once it has been painted")
-handed = subprocess.run([program, "--open", "--person", "anna berg", "--date", "2027-01-05"], env=env,
-                        capture_output=True, text=True, timeout=60)
-check(handed.returncode == 0 and window.poll() is None, "the second command handed over and ended: %s" % handed.stderr)
+try:
+    handed = subprocess.run([program, "--open", "--person", "<B>ben</b> & CO", "--date", "2027-01-05"], env=env,
+                            capture_output=True, text=True, timeout=60)
+    check(handed.returncode == 0 and window.poll() is None, "the second command handed over and ended: %s" % handed.stderr)
+except subprocess.TimeoutExpired as error:
+    check(False, "the second command handed over and ended: it still ran after %s s" % error.timeout)
 window.send_signal(signal.SIGTERM)
 status = window.wait(timeout=60)
 with open(record, "rb") as f:
     birth, chart = struct.unpack("<dd", f.read(16))
-check(status == 0 and birth == (iso(people["Anna Berg"]) - epoch).days and chart == (iso("2027-01-05") - epoch).days,
-      "the open window showed Anna on 5 January 2027: %s, %s, exit %s" % (birth, chart, status))
+check(status == 0 and birth == (iso(people["<b>Ben</b> & Co"]) - epoch).days and chart == (iso("2027-01-05") - epoch).days,
+      "the open window, which showed Cy, showed Ben on 5 January 2027: %s, %s, exit %s" % (birth, chart, status))
 
-# An empty list: the shown birth date (now Anna's, from the record the open window left) is the one result,
+# An empty list: the shown birth date (now Ben's, from the record the open window left) is the one result,
 # called by that date, for the words that find everyone.
 with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as f:
     f.write("[]")
 ids = call(GNOME, "GetInitialResultSet", strv(["biorhythm"]))
 metas = call(GNOME, "GetResultMetas", strv(ids[0] if ids else []))
 check(ids == ([today.isoformat()],) and metas is not None and len(metas[0]) == 1
-      and metas[0][0].get("name") == people["Anna Berg"]
-      and metas[0][0].get("description") == reading(iso(people["Anna Berg"]), today, today),
+      and metas[0][0].get("name") == people["<b>Ben</b> & Co"]
+      and metas[0][0].get("description") == reading(iso(people["<b>Ben</b> & Co"]), today, today),
       "an empty list gives the shown birth date: %s %s" % (ids, metas))
 check(call(GNOME, "GetInitialResultSet", strv(["anna"])) == ([],), "an empty list has no names to find")
 
@@ -295,6 +298,7 @@ check(call(GNOME, "GetInitialResultSet", strv(["anna"])) == ([],), "an empty lis
 # margin. Nobody is left on the bus, and the process has ended.
 call(GNOME, "GetInitialResultSet", strv(["anna"]))
 serving = bus("GetConnectionUnixProcessID", BUS_NAME)
+check(serving is not None, "the service answers before it is left alone")
 if serving:
     started.append(serving)
 time.sleep(20)
@@ -305,6 +309,8 @@ check(bus("NameHasOwner", BUS_NAME) is True and bus("GetConnectionUnixProcessID"
 
 
 def ended(process):
+    if process is None:
+        return False
     try:
         with open("/proc/%d/stat" % process) as f:
             return f.read().rsplit(")", 1)[1].split()[0] == "Z"

@@ -187,3 +187,25 @@ TEST_F(SettingsFile, NoFileButARegularOneIsOpened)
     EXPECT_TRUE(SettingsFileUsable(folder.path()));
     EXPECT_EQ(LoadSettings(folder.path()), Record(30000, 31000, kDefaultColors));
 }
+
+// The start-up reads the record and learns whether it can be kept from the same opening.
+TEST_F(SettingsFile, LoadingSaysWhetherTheRecordCanBeKept)
+{
+    const auto keepable = [&] {
+        bool can = false;
+        (void)LoadSettings(folder.path(), &can);
+        return can;
+    };
+    EXPECT_TRUE(keepable());  // none yet: made
+    EXPECT_TRUE(keepable());  // the one just made
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_FALSE(keepable());
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FALSE(keepable());
+    std::filesystem::remove(file);
+    bool untouched = true;
+    (void)LoadSettings(folder.path() / "no" / "such" / "folder", &untouched);
+    EXPECT_FALSE(untouched);
+}

@@ -28,7 +28,6 @@ using namespace ondrix::testing;
 
 namespace {
 
-// Counts the addresses handed to the desktop.
 // Sets a flag when its widget is painted.
 class PaintSeen : public QObject {
 public:
@@ -46,6 +45,7 @@ private:
     bool *painted_;
 };
 
+// Counts the addresses handed to the desktop.
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
@@ -278,8 +278,8 @@ private slots:
         QCOMPARE(box->toPlainText(), QString::fromStdString(text));
     }
 
-    // Work held for the first frame runs after the window's first paint, in the order given,
-    // and at once from the loop's next turn once the frame is up; RunNow runs what still waits.
+    // Work held for the first frame runs after the window's first paint, in the order given;
+    // once the frame is up, a job added runs from the loop's next turn, never inside its caller.
     void workWaitsForTheFirstFrame()
     {
         QWidget window;
@@ -288,24 +288,20 @@ private slots:
         PaintSeen seen(&window, &painted);
         AfterFirstFrame after(&window);
         QStringList ran;
-        after.Add([&] { ran << (painted ? QStringLiteral("first, after a paint") : QStringLiteral("first, unpainted")); });
+        after.Add([&] {
+            ran << (painted ? QStringLiteral("first, after a paint") : QStringLiteral("first, unpainted"));
+            after.Add([&] { ran << QStringLiteral("added by the first"); });
+            ran << QStringLiteral("first, done");
+        });
         after.Add([&] { ran << QStringLiteral("second"); });
         QCoreApplication::processEvents();
         QVERIFY(ran.isEmpty());
         window.show();
-        QTRY_COMPARE(ran, (QStringList{"first, after a paint", "second"}));
-        QVERIFY(after.Done());
+        QTRY_COMPARE(ran, (QStringList{"first, after a paint", "first, done", "second", "added by the first"}));
         after.Add([&] { ran << QStringLiteral("late"); });
-        QCOMPARE(ran.size(), 2);  // not inside Add: its caller finishes first
-        QTRY_COMPARE(ran.size(), 3);
-
-        QWidget hidden;
-        AfterFirstFrame early(&hidden);
-        int runs = 0;
-        early.Add([&] { ++runs; });
-        early.RunNow();
-        early.RunNow();
-        QCOMPARE(runs, 1);
+        QCOMPARE(ran.size(), 4);
+        QTRY_COMPARE(ran.size(), 5);
+        QVERIFY(after.Done());
     }
 
     // When no place can keep the settings, the user is told once, at start-up, where it was tried.

@@ -2,8 +2,10 @@
 #include "ui/window/afterfirstframe.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace ondrix {
 
@@ -17,16 +19,6 @@ void AfterFirstFrame::Add(std::function<void()> job)
     jobs_.push_back(std::move(job));
     if (painted_)
         RunQueued();
-}
-
-void AfterFirstFrame::RunNow()
-{
-    // A job may add another; each runs once, in order.
-    while (!jobs_.empty()) {
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.erase(jobs_.begin());
-        job();
-    }
 }
 
 bool AfterFirstFrame::eventFilter(QObject *watched, QEvent *event)
@@ -46,7 +38,14 @@ void AfterFirstFrame::RunQueued()
     queued_ = true;
     QTimer::singleShot(0, this, [this] {
         queued_ = false;
-        RunNow();
+        // The jobs of now, in order; one added meanwhile waits for the loop's next turn, and a job
+        // that ends the window ends the rest with it.
+        const QPointer<AfterFirstFrame> alive(this);
+        for (std::function<void()> &job : std::exchange(jobs_, {})) {
+            job();
+            if (!alive)
+                return;
+        }
     });
 }
 

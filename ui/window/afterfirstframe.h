@@ -19,9 +19,6 @@ public:
 
     // Runs the job after the first frame; once it has been painted, from the loop's next turn.
     void Add(std::function<void()> job);
-    // Runs the jobs still waiting now, for callers that need their result before the first frame
-    // (a window opened on a person must know the people).
-    void RunNow();
     // Whether the first frame has been painted and every job since has run.
     bool Done() const { return painted_ && !queued_ && jobs_.empty(); }
 

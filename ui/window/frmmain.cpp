@@ -209,8 +209,9 @@ void frmMain::LoadPeople()
 
 void frmMain::ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day)
 {
+    peopleRead_ = false;
+    LoadPeople();
     if (name) {
-        LoadPeople();  // asked for before the first frame, the list is read now
         const std::vector<Person> &people = model_.State().People;
         const auto person = std::find_if(people.begin(), people.end(), [&](const Person &p) { return SameName(p.name, *name); });
         if (person != people.end())

@@ -40,7 +40,8 @@ public:
     // first frame is painted, reads the people the user keeps.
     void Form_Load();
     // After Form_Load: the chart of the listed person of that name (in any case; one not in the
-    // list leaves the birth date as it was) on the day, on the Graph page.
+    // list leaves the birth date as it was) on the day, on the Graph page. The list is read anew:
+    // whoever asks (the desktop's search) has just read it so.
     void ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day);
     // Runs the job once the window's first frame has been painted (from the loop's next turn when
     // it already has): for what the first frame does not need.
@@ -48,6 +49,8 @@ public:
     // The window's unload event: saves the record, once, whatever asks first; false when it
     // could not be written.
     bool Form_Unload();
+    // Once Form_Unload has run: the window is closing and keeps nothing more.
+    bool Unloaded() const { return unloaded_; }
     // The close that follows is the session's or a signal's: a failed save is then written to
     // standard error, not asked about.
     void CloseWithoutQuestions() { questionsAllowed_ = false; }
