@@ -2,6 +2,7 @@
 // The main window on real widgets: start-up, pages, closing, where settings live, About.
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -302,6 +303,23 @@ private slots:
         QCOMPARE(ran.size(), 4);
         QTRY_COMPARE(ran.size(), 5);
         QVERIFY(after.Done());
+    }
+
+    // The start shows the About page: no chart is drawn, no Calendar or Days window is made and no
+    // sound is loaded, before the first frame or after it.
+    void theStartDrawsNothingItDoesNotShow()
+    {
+        WindowHarness h;
+        QVERIFY(h.waitForFirstFrame());
+        QCoreApplication::processEvents();
+        QVERIFY(h.chart.erased.empty() && h.chart.strokes.empty() && h.chart.texts.empty());
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(window == &h.w() || !window->isVisible(), qPrintable(window->objectName()));
+        QVERIFY(h.w().findChild<QWidget *>(QStringLiteral("frmCalendar")) == nullptr);
+        QVERIFY(h.w().findChild<QWidget *>(QStringLiteral("Days")) == nullptr);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libQt6Multimedia"));
     }
 
     // When no place can keep the settings, the user is told once, at start-up, where it was tried.
