@@ -9,12 +9,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 #include <vector>
 
+#include "commandpair.h"
 #include "median.h"
 
 namespace {
@@ -79,19 +80,10 @@ int main(int argc, char *argv[])
         return 2;
     const int pairs = std::atoi(argv[1]);
     const char *name = argv[2];
-    std::vector<char *> a, b;
-    std::vector<char *> *current = nullptr;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0) {
-            current = current == nullptr ? &a : &b;
-            continue;
-        }
-        if (current == nullptr)
-            return 2;
-        current->push_back(argv[i]);
-    }
-    a.push_back(nullptr);
-    b.push_back(nullptr);
+    std::optional<CommandPair> commands = CommandPairOf(argc, argv, 3);
+    if (!commands)
+        return 2;
+    std::vector<char *> &a = commands->a, &b = commands->b;
     Connection x{xcb_connect(nullptr, nullptr)};
     if (xcb_connection_has_error(x.c)) {
         std::fprintf(stderr, "map_timer: no X server\n");

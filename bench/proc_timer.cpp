@@ -5,12 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 #include <vector>
 
+#include "commandpair.h"
 #include "median.h"
 
 namespace {
@@ -47,17 +48,10 @@ int main(int argc, char *argv[])
         return 2;
     const int pairs = std::atoi(argv[1]);
     const char *name = argv[2];
-    std::vector<char *> a, b;
-    std::vector<char *> *current = nullptr;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0) {
-            current = current == nullptr ? &a : &b;
-            continue;
-        }
-        current->push_back(argv[i]);
-    }
-    a.push_back(nullptr);
-    b.push_back(nullptr);
+    std::optional<CommandPair> commands = CommandPairOf(argc, argv, 3);
+    if (!commands)
+        return 2;
+    std::vector<char *> &a = commands->a, &b = commands->b;
     RunOnce(a);  // warm the file cache for both
     RunOnce(b);
     std::vector<double> timeRatios, rssRatios, timesA;
