@@ -155,7 +155,10 @@ void frmMain::Form_Load()
     const bool keepable = ondrix::Form_Load(model_.StartUpState(), settingsFolder_, *this);
     // The first frame shows the About page: the people, the kept calendar and the word that the
     // settings cannot be kept wait until it has been painted.
-    afterFirstFrame_->Add([this] { LoadPeople(); });
+    afterFirstFrame_->Add([this] {
+        if (!peopleRead_)  // a window opened on a person has read them already
+            LoadPeople();
+    });
     afterFirstFrame_->Add([this] { chartMenu->Keeper().Start(); });
     if (!keepable)
         afterFirstFrame_->Add([this] { TellSettingsLost(); });
@@ -180,8 +183,6 @@ void frmMain::TellSettingsLost()
 
 void frmMain::LoadPeople()
 {
-    if (peopleRead_)
-        return;
     peopleRead_ = true;
     PeopleRead read = ondrix::LoadPeople(settingsFolder_);
     const int count = int(read.people.size());
@@ -209,7 +210,6 @@ void frmMain::LoadPeople()
 
 void frmMain::ShowPersonOnDay(const std::optional<std::string> &name, std::optional<DateSerial> day)
 {
-    peopleRead_ = false;
     LoadPeople();
     if (name) {
         const std::vector<Person> &people = model_.State().People;

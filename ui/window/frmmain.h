@@ -68,7 +68,7 @@ private:
     void PixelRatioMayHaveChanged();
     // The record written whole, as at exit, when it differs from the one last written.
     void WriteRecordIfChanged();
-    // Reads the people file, once; a damaged one is set aside and the user told once.
+    // Reads the people file; a damaged one is set aside and the user told.
     void LoadPeople();
     // That the settings folder cannot be written, told once at start-up.
     void TellSettingsLost();
@@ -99,7 +99,7 @@ private:
     bool unloaded_ = false;
     bool questionsAllowed_ = true;
     bool lossTold_ = false;  // at start-up, that the folder cannot keep the settings
-    bool peopleRead_ = false;
+    bool peopleRead_ = false;  // at start-up, or for a window opened on a person
     // Every change of the record follows the user's input: a second after the last input of a
     // burst, the record is written if it changed, so a crash or a power cut loses at most that.
     QTimer recordWrite_;
