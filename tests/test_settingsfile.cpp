@@ -25,10 +25,6 @@ namespace {
 
 constexpr DateSerial kPinnedToday = 46368;  // 12 December 2026
 
-}  // namespace
-
-// Outside the anonymous namespace: the tests derive from it, and in a unity build GCC warns of a
-// base with internal linkage.
 class SettingsFile : public testing::Test {
 protected:
     ScopedToday today{kPinnedToday};
@@ -36,6 +32,8 @@ protected:
     std::filesystem::path file = folder.path() / "Ondrix.dat";
     SettingsRecord defaults{29152, kPinnedToday, kDefaultColors};
 };
+
+}  // namespace
 
 TEST_F(SettingsFile, FirstRunRecordIsByteExact)
 {
