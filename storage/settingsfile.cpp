@@ -152,6 +152,13 @@ bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &rec
     if (!stream.is_open())
         return false;
     const SettingsBytes bytes = EncodeSettings(record);
+    // Most closes change nothing: a record the file already holds is not written and flushed to
+    // the disk again.
+    SettingsBytes held{};
+    stream.read(reinterpret_cast<char *>(held.data()), held.size());
+    if (stream.gcount() == static_cast<std::streamsize>(held.size()) && held == bytes)
+        return true;
+    stream.clear();
     stream.seekp(0);
     stream.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
     stream.flush();

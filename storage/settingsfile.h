@@ -57,7 +57,8 @@ bool SettingsFileWritable(const std::filesystem::path &folder);
 bool ReplaceSettingsWhole(const std::filesystem::path &folder, const SettingsRecord &record);
 
 // Writes the record over the first 44 bytes, keeping anything after them, and flushes it to the
-// disk. False when the file could not be opened or written.
+// disk; a file that holds the record already is left as it is. False when the file could not be
+// opened or written.
 [[nodiscard]] bool SaveSettings(const std::filesystem::path &folder, const SettingsRecord &record);
 
 }  // namespace ondrix

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,31 @@ TEST_F(SettingsFile, BytesAfterTheRecordAreKept)
     ASSERT_EQ(after.size(), 100u);
     EXPECT_EQ(std::vector(after.begin(), after.begin() + 44), Bytes(record));
     EXPECT_EQ(std::vector(after.begin() + 44, after.end()), std::vector(bytes.begin() + 44, bytes.end()));
+}
+
+// Most closes change nothing: the file is then left untouched, not written and flushed again.
+TEST_F(SettingsFile, ARecordTheFileHoldsIsNotWrittenAgain)
+{
+    const SettingsRecord record = Record(29152, 30000, {{1, 2, 3, 4, 5, 6}});
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    const auto modifiedBySaving = [&](const std::vector<std::uint8_t> &held) {
+        WriteAll(file, held);
+        std::filesystem::last_write_time(file, old);
+        EXPECT_TRUE(SaveSettings(folder.path(), record));
+        const auto after = ReadAll(file);
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + 44), Bytes(record));
+        return std::filesystem::last_write_time(file) != old;
+    };
+    const std::vector<std::uint8_t> held = Bytes(record);
+    std::vector<std::uint8_t> withTail = held;
+    withTail.insert(withTail.end(), {9, 9, 9});
+    EXPECT_FALSE(modifiedBySaving(held));
+    EXPECT_FALSE(modifiedBySaving(withTail));
+    // One colour byte apart, or the record cut short: written.
+    std::vector<std::uint8_t> otherColor = held;
+    otherColor[40] ^= 1;
+    EXPECT_TRUE(modifiedBySaving(otherColor));
+    EXPECT_TRUE(modifiedBySaving(std::vector(held.begin(), held.begin() + 43)));
 }
 
 TEST_F(SettingsFile, UnusableFolderGivesDefaultsAndReportsFailure)
