@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include "phases.h"
+
 class QuitAfterFirstFrame : public QObject {
 public:
     explicit QuitAfterFirstFrame(QWidget *window) : QObject(window) { window->installEventFilter(this); }
@@ -17,7 +19,13 @@ protected:
         // Queued, so the paint that is starting now completes and is flushed first.
         if (event->type() == QEvent::Paint && !quitting_) {
             quitting_ = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            MarkPhase("paint");
+            QMetaObject::invokeMethod(
+                qApp, [] {
+                    MarkPhase("painted");
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

@@ -7,10 +7,13 @@
 #include <QStyleFactory>
 
 #include "firstframe.h"
+#include "phases.h"
 
 int main(int argc, char *argv[])
 {
+    MarkPhase("main");
     QApplication app(argc, argv);
+    MarkPhase("application");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget window;
     window.setFixedSize(442, 356);
@@ -19,6 +22,10 @@ int main(int argc, char *argv[])
     auto *button = new QPushButton(QStringLiteral("Exit"), &window);
     button->setGeometry(303, 12, 136, 22);
     new QuitAfterFirstFrame(&window);
+    MarkPhase("window");
     window.show();
-    return app.exec();
+    MarkPhase("loaded");
+    const int status = app.exec();
+    MarkPhase("closed");
+    return status;
 }
