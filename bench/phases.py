@@ -18,25 +18,27 @@ PHASES = ["main", "application", "window", "loaded", "paint", "painted", "closed
 def run(command):
     start = time.clock_gettime(time.CLOCK_MONOTONIC) * 1e3
     done = subprocess.run(command, env=dict(os.environ, ONDRIX_PHASES="1"),
-                          stderr=subprocess.PIPE, text=True, check=True)
+                          stderr=subprocess.PIPE, text=True)
     end = time.clock_gettime(time.CLOCK_MONOTONIC) * 1e3
-    marks = {}
-    for line in done.stderr.splitlines():
-        words = line.split()
-        if len(words) == 3 and words[0] == "phase":
-            marks[words[1]] = float(words[2])
-    if list(marks) != PHASES:
-        sys.exit(f"{command[0]} marked {list(marks)}, not {PHASES}")
-    times = [start] + [marks[name] for name in PHASES] + [end]
+    if done.returncode != 0:
+        sys.exit(f"{command[0]} failed (status {done.returncode}):\n{done.stderr}")
+    marks = [line.split()[1:] for line in done.stderr.splitlines()
+             if line.startswith("phase ") and len(line.split()) == 3]
+    if [name for name, _ in marks] != PHASES:
+        sys.exit(f"{command[0]} marked {[name for name, _ in marks]}, not {PHASES}")
+    times = [start] + [float(at) for _, at in marks] + [end]
     return [later - earlier for earlier, later in zip(times, times[1:])] + [end - start]
 
 
 def main():
-    if len(sys.argv) < 6 or sys.argv[2] != "--" or "--" not in sys.argv[3:]:
+    args = sys.argv[1:]
+    if len(args) < 4 or not args[0].isdigit() or int(args[0]) < 1 or args[1] != "--" or args.count("--") != 2:
         sys.exit(__doc__)
-    pairs = int(sys.argv[1])
-    split = sys.argv.index("--", 3)
-    a, b = sys.argv[3:split], sys.argv[split + 1:]
+    pairs = int(args[0])
+    split = args.index("--", 2)
+    a, b = args[2:split], args[split + 1:]
+    if not a or not b:
+        sys.exit(__doc__)
     run(a), run(b)  # the file cache warmed for both
     runs = {"a": [], "b": []}
     for _ in range(pairs):

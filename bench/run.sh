@@ -3,9 +3,6 @@
 # Runs every benchmark of a release build and ends with one line per figure.
 # Usage: bench/run.sh [build-folder]
 set -eu
-# On a bus of its own unless there is one, as on every desktop: without one, each probe and floor
-# starts dbus-launch to look for one, which no user's start-up does.
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || exec dbus-run-session -- "$0" "$@"
 build=${1:-build/release}
 bin=$build/bench
 # Whole processes: with 25 pairs the median under Xvfb moved from 0.97 to 1.12 between runs of

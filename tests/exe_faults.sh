@@ -85,7 +85,7 @@ distinct_record "$dir/Ondrix.dat"
 cp "$dir/Ondrix.dat" "$work/expected.dat"
 start "$dir" "$dir/Ondrix.dat"
 stop "$pid"
-check "an untouched run writes the loaded record back" cmp -s "$dir/Ondrix.dat" "$work/expected.dat"
+check "an untouched run leaves the loaded record as it was" cmp -s "$dir/Ondrix.dat" "$work/expected.dat"
 
 # The About text in every bad shape still lets start-up finish: a FIFO once blocked it for
 # ever, /dev/zero grew memory without end, a sparse 4 GiB file aborted it, and a long unbroken

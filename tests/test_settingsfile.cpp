@@ -158,25 +158,32 @@ TEST_F(SettingsFile, BytesAfterTheRecordAreKept)
 TEST_F(SettingsFile, ARecordTheFileHoldsIsNotWrittenAgain)
 {
     const SettingsRecord record = Record(29152, 30000, {{1, 2, 3, 4, 5, 6}});
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
-    const auto modifiedBySaving = [&](const std::vector<std::uint8_t> &held) {
-        WriteAll(file, held);
-        std::filesystem::last_write_time(file, old);
-        EXPECT_TRUE(SaveSettings(folder.path(), record));
-        const auto after = ReadAll(file);
-        EXPECT_EQ(std::vector(after.begin(), after.begin() + 44), Bytes(record));
-        return std::filesystem::last_write_time(file) != old;
-    };
     const std::vector<std::uint8_t> held = Bytes(record);
     std::vector<std::uint8_t> withTail = held;
     withTail.insert(withTail.end(), {9, 9, 9});
-    EXPECT_FALSE(modifiedBySaving(held));
-    EXPECT_FALSE(modifiedBySaving(withTail));
-    // One colour byte apart, or the record cut short: written.
     std::vector<std::uint8_t> otherColor = held;
     otherColor[40] ^= 1;
-    EXPECT_TRUE(modifiedBySaving(otherColor));
-    EXPECT_TRUE(modifiedBySaving(std::vector(held.begin(), held.begin() + 43)));
+    const struct {
+        const char *what;
+        std::vector<std::uint8_t> before;
+        bool written;
+    } cases[] = {
+        {"the record", held, false},
+        {"the record and more", withTail, false},
+        {"a colour byte apart", otherColor, true},
+        {"the record cut short", std::vector(held.begin(), held.end() - 1), true},
+    };
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(file, c.before);
+        std::filesystem::last_write_time(file, old);
+        EXPECT_TRUE(SaveSettings(folder.path(), record));
+        const auto after = ReadAll(file);
+        ASSERT_GE(after.size(), 44u);
+        EXPECT_EQ(std::vector(after.begin(), after.begin() + 44), held);
+        EXPECT_EQ(std::filesystem::last_write_time(file) != old, c.written);
+    }
 }
 
 TEST_F(SettingsFile, UnusableFolderGivesDefaultsAndReportsFailure)

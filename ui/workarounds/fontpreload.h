@@ -2,8 +2,8 @@
 // Workaround: the system's font configuration, read on another core while the toolkit starts.
 //
 // Works around: Qt reads fontconfig's configuration on the window's thread at the first font
-// lookup, the largest single step of start-up, while the second core sits idle.
-// Gains: 28 million instructions, 30 % of start-up's, off the window's thread; start-up under
+// lookup, the largest single step of start-up, while a second core could take it.
+// Gains: 28 million of start-up's 92 million instructions off the window's thread; start-up under
 // X11 1.5 % faster (without against with: 1.015, 1.027 and 1.015 in three runs of 100 interleaved
 // pairs; Qt 6.4.2, fontconfig 2.14, Debian 12, 2 cores), where the reader and the window's thread
 // share the cores with the display server. docs/performance.md.
