@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -c "$deb" | awk '{print $6 ($7 ? " " $7 " " $8 : "")}' >"$work/files"
 for f in ./usr/lib/ondrix/Ondrix.installed ./usr/lib/ondrix/ondrix ./usr/lib/ondrix/ondrix-window ./usr/lib/ondrix/ondrix-cli ./usr/lib/ondrix/Ondrix.txt \
-         ./usr/lib/ondrix/ondrix-sound.so \
+         ./usr/lib/ondrix/ondrix-sound.so ./usr/lib/ondrix/ondrix-vector.so \
          ./usr/share/man/man1/ondrix.1.gz ./usr/share/bash-completion/completions/ondrix \
          "./usr/bin/ondrix -> ../lib/ondrix/ondrix" \
          ./usr/share/applications/org.example.Ondrix.desktop \
@@ -38,7 +38,12 @@ dpkg-deb -x "$deb" "$work/root"
 check "the bus starts the packaged program" \
     grep -qxF "Exec='/usr/bin/ondrix' --search-provider" "$work/root/usr/share/dbus-1/services/org.example.Ondrix.SearchProvider.service"
 check "the installed program has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix' | grep -qE 'RUNPATH|RPATH'"
-check "the sound plugin has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/ondrix-sound.so' | grep -qE 'RUNPATH|RPATH'"
+for plugin in ondrix-sound ondrix-vector; do
+    check "the $plugin plugin has no run path" sh -c "! readelf -d '$work/root/usr/lib/ondrix/$plugin.so' | grep -qE 'RUNPATH|RPATH'"
+done
+# The printing and SVG plugin is found beside the installed program: an SVG chart through the link.
+XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" --chart "$work/chart.svg" --date 2001-04-30 >/dev/null 2>&1
+check "the installed program writes an SVG chart that xmllint reads" xmllint --noout "$work/chart.svg"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$work/root/usr/bin/ondrix" >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 100); do

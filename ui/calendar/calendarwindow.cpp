@@ -6,8 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -119,24 +118,23 @@ QString CalendarWindow::ProposedFileName() const
     return QString::fromStdString(ondrix::ProposedFileName(ShownName(state_), "calendar", first, "pdf"));
 }
 
-void CalendarWindow::PrintTo(QPrinter &printer) const
+void CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageSize(QPageSize(QPageSize::A4));
     // Laid out at the screen's 96 units to the inch, as the PDF is, so that the fonts, given in
     // points, keep their size against the cells at any printer's resolution.
-    printer.setResolution(96);
-    PrintChartTo(printer, Drawing(), windowTitle() + QStringLiteral(", ") + title_->text());
+    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
+    ReadyPrinter(printer, jobName, 96);
+    PrintChartTo(printer, Drawing(), jobName);
 }
 
 void CalendarWindow::Print()
 {
-    QPrinter printer;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
+    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
+    if (const std::unique_ptr<QPagedPaintDevice> printer =
+            ChoosePrinter(this, jobName, QPageLayout::Landscape, QPageSize(QPageSize::A4)))
+        PrintTo(*printer);
 }
 
 void CalendarWindow::SaveAs()

@@ -10,7 +10,7 @@
 #include "ui/export/chartexport.h"
 
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 
 namespace ondrix {
@@ -32,7 +32,7 @@ public:
     CalendarGrid &Grid() const { return *grid_; }
     // What Print and Save As take: the month shown, or the year.
     ChartDrawing Drawing() const;
-    void PrintTo(QPrinter &printer) const;
+    void PrintTo(QPagedPaintDevice &printer) const;
     void Print();
     void SaveAs();
     // "Ann calendar 2024-03-01.pdf": the month's first day, or the year's.

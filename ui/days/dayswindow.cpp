@@ -11,8 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLocale>
@@ -32,6 +31,7 @@
 #include "ui/chart/drawgraph.h"
 #include "ui/days/daysmodel.h"
 #include "ui/days/daystableview.h"
+#include "ui/export/chartprinting.h"
 #include "ui/export/filenames.h"
 #include "ui/export/savewithdialog.h"
 #include "ui/state/appstatemodel.h"
@@ -260,7 +260,7 @@ QString DaysWindow::PrintHeading() const
                           : tr("Days of %1, born %2, %3 to %4").arg(name, day(whoseBirth), day(first), day(last));
 }
 
-void DaysWindow::PrintTo(QPrinter &printer) const
+void DaysWindow::PrintTo(QPagedPaintDevice &printer) const
 {
     // The heads in a <thead>, which the printed document repeats at the top of every page.
     QString html = QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><thead><tr>")
@@ -286,11 +286,8 @@ void DaysWindow::PrintTo(QPrinter &printer) const
 
 void DaysWindow::Print()
 {
-    QPrinter printer;
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintTo(printer);
+    if (const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(this, windowTitle()))
+        PrintTo(*printer);
 }
 
 }  // namespace ondrix

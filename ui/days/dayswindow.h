@@ -16,7 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 
@@ -38,7 +38,7 @@ public:
     void Copy();
     void SaveAs();
     void Print();
-    void PrintTo(QPrinter &printer) const;
+    void PrintTo(QPagedPaintDevice &printer) const;
     // What the printed table is: whose days, born when, and the period.
     QString PrintHeading() const;
     QString ProposedFileName() const;

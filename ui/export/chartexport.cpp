@@ -7,9 +7,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "ui/export/chartpage.h"
+#include "ui/export/vectordevices.h"
 
 namespace ondrix {
 
@@ -21,19 +21,16 @@ constexpr int kVectorResolution = 96;
 
 QByteArray Svg(const ChartDrawing &chart)
 {
+    VectorDevices *devices = LoadVectorDevices(nullptr);
+    if (!devices)
+        return {};
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setSize(chart.logicalSize);
-    svg.setViewBox(QRect(QPoint(0, 0), chart.logicalSize));
-    svg.setResolution(kVectorResolution);
-    // QSvgGenerator writes both as they are, between tags: a name with & or < would break the file.
-    svg.setTitle(chart.title.toHtmlEscaped());
-    svg.setDescription(chart.description.toHtmlEscaped());
+    const std::unique_ptr<QPaintDevice> svg =
+        devices->SvgWriter(out, {chart.logicalSize, kVectorResolution, chart.title, chart.description});
     QPainter painter;
-    if (!painter.begin(&svg))
+    if (!painter.begin(svg.get()))
         return {};
     DrawChartVector(painter, chart, QRectF(QPointF(0, 0), QSizeF(chart.logicalSize)));
     return painter.end() ? bytes : QByteArray();

@@ -1,29 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/chartprinting.h"
 
+#include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "ui/export/chartpage.h"
+#include "ui/export/vectordevices.h"
 
 namespace ondrix {
 
-void PrintChartTo(QPrinter &printer, const ChartDrawing &chart, const QString &jobName)
+void ReadyPrinter(QPagedPaintDevice &printer, const QString &jobName, int resolution)
 {
-    printer.setDocName(jobName);
+    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
+    if (VectorDevices *devices = LoadVectorDevices(nullptr))
+        devices->ReadyPrinter(printer, jobName, resolution);
+}
+
+std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
+                                                 std::optional<QPageLayout::Orientation> orientation,
+                                                 const std::optional<QPageSize> &pageSize)
+{
+    QString error;
+    VectorDevices *devices = LoadVectorDevices(&error);
+    if (!devices) {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Cannot print"),
+                        QObject::tr("Ondrix cannot print: its printing part is missing or damaged (%1).").arg(error),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
+        box.exec();
+        return nullptr;
+    }
+    return devices->ChoosePrinter(parent, jobName, orientation, pageSize);
+}
+
+void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName)
+{
+    ReadyPrinter(printer, jobName);
     QPainter painter(&printer);
     PaintChartPage(painter, chart);
 }
 
 bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobName)
 {
-    QPrinter printer;
-    printer.setDocName(jobName);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(parent, jobName);
+    if (!printer)
         return false;
-    PrintChartTo(printer, chart, jobName);
+    PrintChartTo(*printer, chart, jobName);
     return true;
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/sound/soundplayer.h"
 
-#include <sys/stat.h>
-
+#include "ui/plugins/ownplugin.h"
 #include "ui/sound/soundoutput.h"
 
 namespace ondrix {
@@ -30,25 +29,10 @@ SoundOutput *SoundPlayer::Output(QString *error)
 {
     if (output_)
         return output_.get();
-    // Only the program's own folder, by its full path: QPluginLoader searches the library paths
-    // (the working folder among them) for a name it cannot find as given, so a missing file is
-    // never handed to it. A file others may write is refused, as the loader of a setuid program
-    // would.
-    const std::filesystem::path file = programFolder_ / kPluginFileName;
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & (S_IWGRP | S_IWOTH))) {
-        if (error)
-            *error = QStringLiteral("no sound plugin at %1").arg(QString::fromStdString(file.string()));
+    // Only from the program's own folder.
+    auto *factory = LoadOwnPlugin<SoundOutputFactory>(loader_, programFolder_ / kPluginFileName, "sound", error);
+    if (!factory)
         return nullptr;
-    }
-    if (!loader_.isLoaded())
-        loader_.setFileName(QString::fromStdString(file.string()));
-    auto *factory = qobject_cast<SoundOutputFactory *>(loader_.instance());
-    if (!factory) {
-        if (error)
-            *error = loader_.errorString();
-        return nullptr;
-    }
     output_ = factory->CreateOutput();
     return output_.get();
 }

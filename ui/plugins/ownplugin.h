@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// Loads a plugin of the program's own: a library that holds what start-up must not load.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <filesystem>
+
+class QPluginLoader;
+
+namespace ondrix {
+
+// The plugin's root object from the file at its full path; null, with the reason, when the file
+// is missing, may be written by others, or is not such a plugin. The loader keeps it loaded;
+// kind names the plugin in the reason ("sound").
+QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error);
+
+// The same, as the interface the plugin must offer.
+template <class Interface>
+Interface *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error)
+{
+    QObject *root = LoadOwnPlugin(loader, file, kind, error);
+    auto *offered = qobject_cast<Interface *>(root);
+    if (root && !offered && error)
+        *error = QStringLiteral("%1 is not the %2 plugin").arg(QString::fromStdString(file.string()), QLatin1String(kind));
+    return offered;
+}
+
+}  // namespace ondrix
