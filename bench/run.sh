@@ -32,7 +32,7 @@ if command -v Xvfb >/dev/null; then
     # mapped, against the floor's window. A copy, so that the record it keeps beside itself is
     # not the build's.
     mkdir "$work/program"
-    cp "$build/ondrix" "$build/ondrix-window" "$build/ondrix-cli" "$work/Ondrix.txt" "$work/program/"
+    cp "$build/ondrix" "$build/ondrix-window" "$build/ondrix-cli" "$build/ondrix-vector.so" "$work/Ondrix.txt" "$work/program/"
     DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work XDG_DATA_HOME=$work "$bin/map_timer" 30 window_mapped_ratio \
         -- "$work/program/ondrix" -- "$bin/floor_probe" >"$work/mapped.txt"
 fi

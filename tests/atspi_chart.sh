@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 check=${3:-$here/atspi_chart.py}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$about" "$work/"
+cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$(dirname "$program")/ondrix-vector.so" "$about" "$work/"
 . "$here/support/xvfb.sh"
 start_xvfb 1024x768x24 "$work" || exit 1
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data ONDRIX_WORK=$work QT_QPA_PLATFORM=xcb

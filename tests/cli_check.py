@@ -60,7 +60,7 @@ home = os.path.join(work, "home")
 os.makedirs(home)
 folder = os.path.join(work, "program")
 os.makedirs(folder)
-for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-vector.so"):
     shutil.copy(os.path.join(os.path.dirname(program), name), folder)
 shutil.copy(about, folder)
 ondrix = os.path.join(folder, "ondrix")

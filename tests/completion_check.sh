@@ -10,7 +10,7 @@ completion=$2
 work=$(mktemp -d)
 trap 'tmux -L "ondrix-completion-$$" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/program" "$work/home"
-for name in ondrix ondrix-window ondrix-cli; do cp "$(dirname "$program")/$name" "$work/program/"; done
+for name in ondrix ondrix-window ondrix-cli ondrix-vector.so; do cp "$(dirname "$program")/$name" "$work/program/"; done
 # A program folder that can be written keeps the list beside the program.
 cat >"$work/program/people.json" <<'JSON'
 [{"name": "Tom & Jerry", "birth": "1990-05-01"}, {"name": "O'Brien", "birth": "1980-01-02"},

@@ -20,7 +20,7 @@ install_copy() {
     dir=$work/$1
     mkdir -p "$dir"
     cp "$program" "$dir/ondrix"
-    cp "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$dir/"
+    cp "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$(dirname "$program")/ondrix-vector.so" "$dir/"
     cp "$about" "$dir/Ondrix.txt"
     chmod 755 "$dir"
     echo "$dir"
@@ -181,6 +181,18 @@ check "but none beside itself" sh -c "! grep -F '$dir/' '$dir/window.log'"
 check "the command line's drawing searched the toolkit's plugin folders" grep -q 'checking directory path' "$dir/chart.log"
 check "but none beside itself" sh -c "! grep -F '$dir/' '$dir/chart.log'"
 check "and drew the chart" [ -s "$dir/x.png" ]
+
+# Printing and SVG files come from the program's own plugin, only from beside it: one in the
+# starting folder is never loaded, so the SVG chart is refused, said, and nothing is written.
+dir=$(install_copy vector)
+mkdir "$dir/start"
+mv "$dir/ondrix-vector.so" "$dir/start/"
+(cd "$dir/start" && "$dir/ondrix" --chart "$dir/x.svg" --date 2001-04-30 2>"$dir/svg.log")
+code=$?
+check "without its plugin beside it, the program refuses an SVG chart" sh -c "[ $code -eq 1 ] && [ ! -e '$dir/x.svg' ]"
+check "and says so" grep -q "drawing could not be made" "$dir/svg.log"
+mv "$dir/start/ondrix-vector.so" "$dir/"
+check "with the plugin beside it, the SVG is drawn" sh -c "'$dir/ondrix' --chart '$dir/x.svg' --date 2001-04-30 && xmllint --noout '$dir/x.svg'"
 
 # When the display goes away, the settings are saved before the program ends.
 if command -v Xvfb >/dev/null; then

@@ -34,7 +34,7 @@ def check(ok, name):
 work = tempfile.mkdtemp()
 folder = os.path.join(work, "program")
 os.makedirs(folder)
-for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-vector.so"):
     shutil.copy(os.path.join(os.path.dirname(program), name), folder)
 home = os.path.join(work, "home")
 os.makedirs(home)

@@ -38,7 +38,7 @@ folder = os.path.join(work, "program")
 home = os.path.join(work, "home")
 os.makedirs(folder)
 os.makedirs(home)
-for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-vector.so"):
     shutil.copy(os.path.join(os.path.dirname(program), name), folder)
 births = {}
 people = []

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 . "$(dirname "$0")/support/xvfb.sh"
 start_xvfb 800x600x24 "$work" || exit 1
-cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$work/"
+cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$(dirname "$program")/ondrix-vector.so" "$work/"
 printf '[{"name": "Anna", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1979-10-25"}, {"name": "Cy", "birth": "1950-01-01"}]' \
     >"$work/people.json"
 export XDG_RUNTIME_DIR=$work HOME=$work XDG_CONFIG_HOME=$work/config
@@ -58,7 +58,7 @@ printf '[{"name": "A1", "birth": "1979-10-24"}, {"name": "A2", "birth": "1979-10
  {"name": "A4", "birth": "1979-10-24"}, {"name": "A5", "birth": "1979-10-24"}, {"name": "Ben", "birth": "1979-10-25"}]' \
     >"$work/silent-people.json"
 mkdir -p "$work/silent"
-cp "$work/ondrix" "$work/ondrix-window" "$work/ondrix-cli" "$work/silent/"
+cp "$work/ondrix" "$work/ondrix-window" "$work/ondrix-cli" "$work/ondrix-vector.so" "$work/silent/"
 mv "$work/silent-people.json" "$work/silent/people.json"
 dbus-run-session --config-file="$work/bare-bus.conf" -- sh -c '
     work=$0

@@ -41,7 +41,7 @@ work = tempfile.mkdtemp()
 # In a folder of its own, whose settings are the test's.
 folder = os.path.join(work, "program")
 os.makedirs(folder)
-for name in ("ondrix", "ondrix-window", "ondrix-cli"):
+for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-vector.so"):
     shutil.copy(os.path.join(os.path.dirname(sys.argv[1]), name), folder)
 program = os.path.join(folder, "ondrix")
 env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}

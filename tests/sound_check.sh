@@ -8,7 +8,7 @@ program=$1
 about=$2
 work=$(mktemp -d)
 mkdir "$work/program" "$work/pulse" "$work/home"
-cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" \
+cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$(dirname "$program")/ondrix-vector.so" \
    "$(dirname "$program")/ondrix-sound.so" "$about" "$work/program/"
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/support/xvfb.sh"

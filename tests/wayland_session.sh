@@ -33,7 +33,7 @@ run() {  # folder, then the environment to add
     dir=$1
     shift
     mkdir -p "$dir"
-    cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$about" "$dir/"
+    cp "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" "$(dirname "$program")/ondrix-vector.so" "$about" "$dir/"
     env "$@" "$dir/ondrix" >"$dir/out" 2>"$dir/err" &
     pid=$!
     for _ in $(seq 200); do

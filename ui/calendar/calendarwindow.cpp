@@ -122,9 +122,9 @@ void CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
     // Laid out at the screen's 96 units to the inch, as the PDF is, so that the fonts, given in
     // points, keep their size against the cells at any printer's resolution.
-    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
     ReadyPrinter(printer, jobName, 96);
     PrintChartTo(printer, Drawing(), jobName);
 }

@@ -25,7 +25,7 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     VectorDevices *devices = LoadVectorDevices(&error);
     if (!devices) {
         QMessageBox box(QMessageBox::Warning, QObject::tr("Cannot print"),
-                        QObject::tr("Ondrix cannot print: its printing part is missing or damaged (%1).").arg(error),
+                        QObject::tr("Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).").arg(error),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
         box.exec();
