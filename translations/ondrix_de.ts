@@ -287,6 +287,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 und %2</translation>
     </message>
     <message>
+        <source>SVG files cannot be written: the part of Ondrix that writes them is missing or damaged (%1).</source>
+        <translation>SVG-Dateien können nicht geschrieben werden: Der Teil von Ondrix, der sie schreibt, fehlt oder ist beschädigt (%1).</translation>
+    </message>
+    <message>
         <source>The picture could not be made.</source>
         <translation>Das Bild konnte nicht erstellt werden.</translation>
     </message>
@@ -539,6 +543,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Colour scheme: %1.</source>
         <translation>Farbschema: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartPrinting</name>
+    <message>
+        <source>Cannot print</source>
+        <translation>Drucken nicht möglich</translation>
+    </message>
+    <message>
+        <source>Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).</source>
+        <translation>Ondrix kann nicht drucken: Der Teil von Ondrix, der druckt, fehlt oder ist beschädigt (%1).</translation>
     </message>
 </context>
 <context>

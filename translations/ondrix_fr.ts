@@ -287,6 +287,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>%1 et %2</translation>
     </message>
     <message>
+        <source>SVG files cannot be written: the part of Ondrix that writes them is missing or damaged (%1).</source>
+        <translation>Les fichiers SVG ne peuvent pas être écrits : la partie d’Ondrix qui les écrit est absente ou endommagée (%1).</translation>
+    </message>
+    <message>
         <source>The picture could not be made.</source>
         <translation>L’image n’a pas pu être créée.</translation>
     </message>
@@ -539,6 +543,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Colour scheme: %1.</source>
         <translation>Jeu de couleurs : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ondrix::ChartPrinting</name>
+    <message>
+        <source>Cannot print</source>
+        <translation>Impossible d’imprimer</translation>
+    </message>
+    <message>
+        <source>Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).</source>
+        <translation>Ondrix ne peut pas imprimer : la partie d’Ondrix qui imprime est absente ou endommagée (%1).</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/export/chartprinting.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -24,8 +25,10 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     QString error;
     VectorDevices *devices = LoadVectorDevices(&error);
     if (!devices) {
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Cannot print"),
-                        QObject::tr("Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).").arg(error),
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ondrix::ChartPrinting", "Cannot print"),
+                        QCoreApplication::translate("ondrix::ChartPrinting",
+                                                    "Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).")
+                            .arg(error),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
         box.exec();
