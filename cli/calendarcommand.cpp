@@ -3,14 +3,18 @@
 
 #include <QLocale>
 
+#include "cli/chartcommand.h"
 #include "ui/calendar/calendardrawing.h"
 
 namespace ondrix {
 
-QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix)
+QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix, QString *why)
 {
-    return EncodeChart(CalendarDrawing(state, QLocale::system(), year, month),
-                       ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+    const QByteArray bytes = EncodeChart(CalendarDrawing(state, QLocale::system(), year, month),
+                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+    if (bytes.isEmpty() && why)
+        *why = WhyNotDrawn(suffix);
+    return bytes;
 }
 
 }  // namespace ondrix

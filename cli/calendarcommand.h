@@ -11,6 +11,6 @@ namespace ondrix {
 
 // month 1..12, or 0 for the twelve months of the year; "png", "svg" or "pdf". Needs a
 // QGuiApplication (offscreen will do) and the window's font substitutions.
-QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix);
+QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix, QString *why);
 
 }  // namespace ondrix

@@ -7,20 +7,32 @@
 #include "ui/chart/painterplotsurface.h"
 #include "ui/chart/chartdrawing.h"
 #include "ui/export/chartexport.h"
+#include "ui/export/vectordevices.h"
 #include "ui/widgets/datenames.h"
 #include "ui/widgets/fonts.h"
 
 namespace ondrix {
 
-QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio)
+QString WhyNotDrawn(const QString &suffix)
+{
+    QString missing;
+    if (ChartFormatOf(QStringLiteral("x.") + suffix) == ChartFormat::Svg && !LoadVectorDevices(&missing))
+        return QStringLiteral("SVG files need %1 beside the program (%2)").arg(QLatin1String(kVectorPluginFileName), missing);
+    return {};
+}
+
+QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio, QString *why)
 {
     const QSize size(416, 221);  // the picture box's inside, as the window shows it
     const DateNames names = DateNamesOf(QLocale::system());
     const QFont font = MakeFont(kChartFont);
     PainterPlotSurface surface(size, pixelRatio, font);
     DrawGraph(surface, state, {}, names);
-    return EncodeChart(MakeChartDrawing(state, {}, names, surface.Image(), font),
-                       ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+    const QByteArray bytes = EncodeChart(MakeChartDrawing(state, {}, names, surface.Image(), font),
+                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+    if (bytes.isEmpty() && why)
+        *why = WhyNotDrawn(suffix);
+    return bytes;
 }
 
 }  // namespace ondrix

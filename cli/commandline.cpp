@@ -419,9 +419,10 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
         const int ratio = parser.isSet(scale) ? NumberArgument(QStringLiteral("scale"), parser.value(scale), 1, 2) : 1;
         if (ratio != 1 && suffix != QLatin1String("png"))
             throw Failure{kUsage, QStringLiteral("--scale: only a PNG has pixels to scale")};
-        const QByteArray bytes = helpers.writeChart ? helpers.writeChart(state, suffix, ratio) : QByteArray();
+        QString why;
+        const QByteArray bytes = helpers.writeChart ? helpers.writeChart(state, suffix, ratio, &why) : QByteArray();
         if (bytes.isEmpty())
-            throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made")};
+            throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
         WriteWhole(QStringLiteral("chart"), file, bytes, folder);
         return 0;
     }
@@ -439,9 +440,11 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
             shownMonth = 0;
         }
         if (!text) {
-            const QByteArray bytes = helpers.writeCalendar ? helpers.writeCalendar(state, shownYear, shownMonth, suffix) : QByteArray();
+            QString why;
+            const QByteArray bytes =
+                helpers.writeCalendar ? helpers.writeCalendar(state, shownYear, shownMonth, suffix, &why) : QByteArray();
             if (bytes.isEmpty())
-                throw Failure{kFailedWrite, QStringLiteral("--calendar: the drawing could not be made")};
+                throw Failure{kFailedWrite, QStringLiteral("--calendar: the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
             WriteWhole(QStringLiteral("calendar"), file, bytes, folder);
             return 0;
         }

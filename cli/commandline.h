@@ -23,12 +23,15 @@ struct Notice {
 };
 
 // The chart of the state as a file's bytes, "png", "svg" or "pdf" by suffix, at the pixel ratio;
-// empty when it could not be made. Only the window's program draws: it has the fonts.
-using ChartWriter = std::function<QByteArray(const AppState &state, const QString &suffix, int pixelRatio)>;
+// empty when it could not be made, with why when that can be told. Only the window's program
+// draws: it has the fonts.
+using ChartWriter = std::function<QByteArray(const AppState &state, const QString &suffix, int pixelRatio, QString *why)>;
 
 // The calendar of the state's person as a file's bytes, "png", "svg" or "pdf" by suffix: the month
-// (1..12) of the year, or the whole year when month is 0; empty when it could not be made.
-using CalendarWriter = std::function<QByteArray(const AppState &state, int year, int month, const QString &suffix)>;
+// (1..12) of the year, or the whole year when month is 0; empty when it could not be made, with
+// why when that can be told.
+using CalendarWriter =
+    std::function<QByteArray(const AppState &state, int year, int month, const QString &suffix, QString *why)>;
 
 // What only the window's program does for the command line: it has the fonts and the session bus.
 struct CommandLineHelpers {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ondrix: the window, or the command line without the window's libraries.
 //
-// Loading the toolkit's window, drawing and printing libraries takes three times as long as a
+// Loading the toolkit's window and drawing libraries takes three times as long as a
 // whole text command needs (30 ms against 11 ms on this project's machine), and a dynamically
 // linked program pays for every library it names before its first line runs. So the program is
 // four files in one folder: this launcher, which links no toolkit at all; ondrix-window, the

@@ -129,7 +129,8 @@ for shape in fifo dev-null; do
 done
 
 # The built program loads no library from the folder it is started in.
-for binary in "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli"; do
+for binary in "$program" "$(dirname "$program")/ondrix-window" "$(dirname "$program")/ondrix-cli" \
+              "$(dirname "$program")/ondrix-sound.so" "$(dirname "$program")/ondrix-vector.so"; do
     check "no run path in $(basename "$binary")" sh -c "! readelf -d '$binary' | grep -qE 'RUNPATH|RPATH'"
 done
 planted=$work/planted
@@ -190,7 +191,7 @@ mv "$dir/ondrix-vector.so" "$dir/start/"
 (cd "$dir/start" && "$dir/ondrix" --chart "$dir/x.svg" --date 2001-04-30 2>"$dir/svg.log")
 code=$?
 check "without its plugin beside it, the program refuses an SVG chart" sh -c "[ $code -eq 1 ] && [ ! -e '$dir/x.svg' ]"
-check "and says so" grep -q "drawing could not be made" "$dir/svg.log"
+check "and says why" grep -q "drawing could not be made: SVG files need ondrix-vector.so beside the program" "$dir/svg.log"
 mv "$dir/start/ondrix-vector.so" "$dir/"
 check "with the plugin beside it, the SVG is drawn" sh -c "'$dir/ondrix' --chart '$dir/x.svg' --date 2001-04-30 && xmllint --noout '$dir/x.svg'"
 

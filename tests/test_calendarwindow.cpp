@@ -237,6 +237,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printed);
             calendar->PrintTo(printer);
+            QCOMPARE(printer.resolution(), 96);  // laid out as the PDF is, whatever the printer's own
         }
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {printed});

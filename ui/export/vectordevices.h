@@ -43,5 +43,6 @@ VectorDevices *LoadVectorDevices(QString *error);
 
 }  // namespace ondrix
 
+// A new number whenever the interface changes, so that a plugin built for another is refused.
 #define OndrixVectorDevices_iid "org.example.Ondrix.VectorDevices/1"
 Q_DECLARE_INTERFACE(ondrix::VectorDevices, OndrixVectorDevices_iid)

@@ -3,22 +3,29 @@
 
 #include <QPluginLoader>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ondrix {
 
 QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error)
 {
     if (!loader.isLoaded()) {
-        // Only by the full path: QPluginLoader searches the library paths (the working folder
-        // among them) for a name it cannot find as given, so a missing file is never handed to
-        // it. A file others may write is refused, as the loader of a setuid program would.
+        // Only by a full path: QPluginLoader searches the library paths (the working folder among
+        // them) for a name it cannot find as given, so a missing file is never handed to it.
+        const QString path = QString::fromStdString(file.string());
         struct stat info {};
-        if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & (S_IWGRP | S_IWOTH))) {
+        if (!file.is_absolute() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
             if (error)
-                *error = QStringLiteral("no %1 plugin at %2").arg(QLatin1String(kind), QString::fromStdString(file.string()));
+                *error = QStringLiteral("no %1 plugin at %2").arg(QLatin1String(kind), path);
             return nullptr;
         }
-        loader.setFileName(QString::fromStdString(file.string()));
+        // Code another user could have put there or changed is never run as this user.
+        if ((info.st_uid != ::geteuid() && info.st_uid != 0) || (info.st_mode & (S_IWGRP | S_IWOTH))) {
+            if (error)
+                *error = QStringLiteral("the %1 plugin at %2 may be written by others").arg(QLatin1String(kind), path);
+            return nullptr;
+        }
+        loader.setFileName(path);
     }
     QObject *root = loader.instance();
     if (!root && error)
