@@ -10,10 +10,12 @@ namespace ondrix {
 
 QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix, QString *why)
 {
+    QString pluginError;
     const QByteArray bytes = EncodeChart(CalendarDrawing(state, QLocale::system(), year, month),
-                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png),
+                                         &pluginError);
     if (bytes.isEmpty() && why)
-        *why = WhyNotDrawn(suffix);
+        *why = WhyNotDrawn(pluginError);
     return bytes;
 }
 

@@ -13,12 +13,11 @@
 
 namespace ondrix {
 
-QString WhyNotDrawn(const QString &suffix)
+QString WhyNotDrawn(const QString &pluginError)
 {
-    QString missing;
-    if (ChartFormatOf(QStringLiteral("x.") + suffix) == ChartFormat::Svg && !LoadVectorDevices(&missing))
-        return QStringLiteral("SVG files need %1 beside the program (%2)").arg(QLatin1String(kVectorPluginFileName), missing);
-    return {};
+    if (pluginError.isEmpty())
+        return {};
+    return QStringLiteral("SVG files need %1 beside the program (%2)").arg(QLatin1String(kVectorPluginFileName), pluginError);
 }
 
 QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio, QString *why)
@@ -28,10 +27,12 @@ QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixe
     const QFont font = MakeFont(kChartFont);
     PainterPlotSurface surface(size, pixelRatio, font);
     DrawGraph(surface, state, {}, names);
+    QString pluginError;
     const QByteArray bytes = EncodeChart(MakeChartDrawing(state, {}, names, surface.Image(), font),
-                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png));
+                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png),
+                                         &pluginError);
     if (bytes.isEmpty() && why)
-        *why = WhyNotDrawn(suffix);
+        *why = WhyNotDrawn(pluginError);
     return bytes;
 }
 

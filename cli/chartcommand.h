@@ -12,8 +12,7 @@ namespace ondrix {
 // Needs a QGuiApplication (on any platform, offscreen too) and the window's font substitutions.
 QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio, QString *why);
 
-// Why a drawing of that suffix could not be made, when it can be told: an SVG file needs the
-// program's printing and SVG plugin.
-QString WhyNotDrawn(const QString &suffix);
+// Why a drawing could not be made, from EncodeChart's pluginError: empty when that says nothing.
+QString WhyNotDrawn(const QString &pluginError);
 
 }  // namespace ondrix

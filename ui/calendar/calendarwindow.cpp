@@ -125,8 +125,7 @@ void CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
     const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
     // Laid out at the screen's 96 units to the inch, as the PDF is, so that the fonts, given in
     // points, keep their size against the cells at any printer's resolution.
-    ReadyPrinter(printer, jobName, 96);
-    PrintChartTo(printer, Drawing(), jobName);
+    PrintChartTo(printer, Drawing(), jobName, 96);
 }
 
 void CalendarWindow::Print()

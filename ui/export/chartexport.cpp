@@ -19,9 +19,9 @@ namespace {
 // given in points, keep their size against its lines.
 constexpr int kVectorResolution = 96;
 
-QByteArray Svg(const ChartDrawing &chart)
+QByteArray Svg(const ChartDrawing &chart, QString *pluginError)
 {
-    VectorDevices *devices = LoadVectorDevices(nullptr);
+    VectorDevices *devices = LoadVectorDevices(pluginError);
     if (!devices)
         return {};
     QByteArray bytes;
@@ -109,10 +109,10 @@ QString SuffixOf(ChartFormat format)
     return QStringLiteral("png");
 }
 
-QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format)
+QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format, QString *pluginError)
 {
     switch (format) {
-    case ChartFormat::Svg: return Svg(chart);
+    case ChartFormat::Svg: return Svg(chart, pluginError);
     case ChartFormat::Pdf: return Pdf(chart);
     case ChartFormat::Png: break;
     }

@@ -17,7 +17,8 @@ enum class ChartFormat { Png, Svg, Pdf };
 std::optional<ChartFormat> ChartFormatOf(const QString &file);
 QString SuffixOf(ChartFormat format);
 
-// The file's bytes; empty when they could not be made.
-QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format);
+// The file's bytes; empty when they could not be made. When that was because the plugin the
+// format needs (SVG's) could not be loaded, pluginError says why.
+QByteArray EncodeChart(const ChartDrawing &chart, ChartFormat format, QString *pluginError = nullptr);
 
 }  // namespace ondrix

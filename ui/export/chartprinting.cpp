@@ -11,13 +11,6 @@
 
 namespace ondrix {
 
-void ReadyPrinter(QPagedPaintDevice &printer, const QString &jobName, int resolution)
-{
-    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
-    if (VectorDevices *devices = LoadVectorDevices(nullptr))
-        devices->ReadyPrinter(printer, jobName, resolution);
-}
-
 std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
                                                  std::optional<QPageLayout::Orientation> orientation,
                                                  const std::optional<QPageSize> &pageSize)
@@ -37,9 +30,11 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     return devices->ChoosePrinter(parent, jobName, orientation, pageSize);
 }
 
-void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName)
+void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution)
 {
-    ReadyPrinter(printer, jobName);
+    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
+    if (VectorDevices *devices = LoadVectorDevices(nullptr))
+        devices->ReadyPrinter(printer, jobName, resolution);
     QPainter painter(&printer);
     PaintChartPage(painter, chart);
 }

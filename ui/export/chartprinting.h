@@ -15,21 +15,18 @@ namespace ondrix {
 
 struct ChartDrawing;
 
-// The same vector drawing as the PDF, on the printer's page; the job is named jobName.
-void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName);
+// The same vector drawing as the PDF, on the printer's page; the job is named jobName. With a
+// resolution above 0 the page is laid out at that many units to the inch, whatever the printer's.
+void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution = 0);
 
 // Asks for a printer, then prints; false when the user cancels or printing is not installed,
 // which the user is told over parent.
 bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobName);
 
 // The printer the user chooses over parent for a job of that name, offered with the page where
-// it is given; null when the user
-// cancels or printing is not installed, which the user is told.
+// it is given; null when the user cancels or printing is not installed, which the user is told.
 std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
                                                  std::optional<QPageLayout::Orientation> orientation = std::nullopt,
                                                  const std::optional<QPageSize> &pageSize = std::nullopt);
-
-// Names a printer's job and lays its pages out at resolution units to the inch (0: the printer's own).
-void ReadyPrinter(QPagedPaintDevice &printer, const QString &jobName, int resolution = 0);
 
 }  // namespace ondrix

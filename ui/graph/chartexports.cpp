@@ -12,7 +12,6 @@
 #include "ui/chart/chartdrawing.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/export/chartexport.h"
-#include "ui/export/vectordevices.h"
 #include "ui/export/chartprinting.h"
 #include "ui/export/filenames.h"
 #include "ui/export/filewriter.h"
@@ -60,15 +59,12 @@ QByteArray ChartExports::ChartBytes(const QString &file, QString *error) const {
 
 QByteArray ChartExports::DrawingBytes(const ChartDrawing &drawing, const QString &file, QString *error)
 {
-    const ChartFormat format = ChartFormatOf(file).value_or(ChartFormat::Png);
-    const QByteArray bytes = EncodeChart(drawing, format);
-    if (bytes.isEmpty() && error) {
-        QString missing;
-        if (format == ChartFormat::Svg && !LoadVectorDevices(&missing))
-            *error = tr("SVG files cannot be written: the part of Ondrix that writes them is missing or damaged (%1).").arg(missing);
-        else
-            *error = tr("The picture could not be made.");
-    }
+    QString missing;
+    const QByteArray bytes = EncodeChart(drawing, ChartFormatOf(file).value_or(ChartFormat::Png), &missing);
+    if (bytes.isEmpty() && error)
+        *error = missing.isEmpty()
+                     ? tr("The picture could not be made.")
+                     : tr("SVG files cannot be written: the part of Ondrix that writes them is missing or damaged (%1).").arg(missing);
     return bytes;
 }
 

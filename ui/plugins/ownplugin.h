@@ -11,8 +11,9 @@ class QPluginLoader;
 namespace ondrix {
 
 // The plugin's root object from the file at its full path; null, with the reason, when the file
-// is missing, belongs to another user, may be written by others, or is not such a plugin. The loader keeps it loaded, and
-// once loaded the file is not looked at again; kind names the plugin in the reason ("sound").
+// is missing, belongs to another user, may be written by others, or is not such a plugin. The
+// loader keeps it loaded, and once loaded the file is not looked at again; kind names the plugin
+// in the reason ("sound").
 QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error);
 
 // The same, as the interface the plugin must offer.
