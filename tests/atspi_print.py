@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Print… from the chart's menu on the real window, as a screen reader meets it: without the
-printing plugin beside the program, a message says that printing is missing and the chart has
-the keys again after it; with the plugin, the print dialog opens, and Escape gives the keys back
-to the chart.
+printing plugin beside the program, a message is announced (its window, then its OK button) that
+says printing is missing, Return closes it and the chart is announced again; with the plugin, the
+print dialog is announced, and Escape gives the keys back to the chart, announced.
 Usage: atspi_print.py (inside a session bus, with the program running on $DISPLAY from the
 folder $ONDRIX_WORK)."""
 import os
@@ -12,7 +12,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from atspibus import application as program, chart_focused, find, give_keyboard, key, wait_for, windows  # noqa: E402
+from atspibus import application as program, chart_focused, find, give_keyboard, key, pump, wait_for, windows  # noqa: E402
 
 work = os.environ["ONDRIX_WORK"]
 plugin = os.path.join(work, "ondrix-vector.so")
@@ -24,6 +24,22 @@ if not give_keyboard("^Ondrix $"):
 chart = chart_focused(application)
 
 
+heard = []
+
+
+def on_event(event):
+    try:
+        if event.type.startswith("window:activate"):
+            heard.append(("window", event.source.name))
+        elif event.detail1 == 1:
+            heard.append((event.source.getRole(), event.source.name))
+    except Exception:
+        heard.append((None, "?"))
+
+
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
+
+
 def print_from_the_menu():
     """The menu opens on its first item; Print… is the third."""
     key("Menu")
@@ -31,12 +47,24 @@ def print_from_the_menu():
 
 
 def back_on_the_chart():
-    return wait_for(lambda: ("Ondrix", True) in windows(application) and chart.getState().contains(pyatspi.STATE_FOCUSED),
-                    attempts=100)
+    """The window active with the chart holding the keys, and the chart the last thing announced."""
+    if not wait_for(lambda: ("Ondrix", True) in windows(application) and chart.getState().contains(pyatspi.STATE_FOCUSED),
+                    attempts=100):
+        return False
+    pump(1)
+    return bool(heard) and heard[-1] == (pyatspi.ROLE_CHART, chart.name)
+
+
+def announced(*expected):
+    """The expected events, in their order, among those heard since the last clear."""
+    rest = iter(heard)
+    return all(any(e == wanted for e in rest) for wanted in expected)
 
 
 os.makedirs(os.path.dirname(aside))
 os.rename(plugin, aside)
+pump(1)
+heard.clear()
 print_from_the_menu()
 message = wait_for(lambda: next((w for w in application if w.name == "Cannot print"), None), attempts=100)
 if message is None:
@@ -45,14 +73,23 @@ said = find(message, lambda a: "the part of Ondrix that prints is missing" in (a
 if said is None:
     sys.exit("FAIL: the message does not say that printing is missing")
 print("without the plugin:", said.name)
+pump(1)
+print("heard:", heard)
+if not announced((pyatspi.ROLE_MENU_ITEM, "Print…"), ("window", "Cannot print"), (pyatspi.ROLE_PUSH_BUTTON, "OK")):
+    sys.exit("FAIL: Print…, the message's window and then its OK button were not announced: %s" % heard)
 key("Return")
 if not back_on_the_chart():
     sys.exit("FAIL: after the message the chart does not have the keys: %s" % windows(application))
 
 os.rename(aside, plugin)
+heard.clear()
 print_from_the_menu()
 if wait_for(lambda: ("Print", True) in windows(application), attempts=100) is None:
     sys.exit("FAIL: with the plugin, Print… opened no print dialog: %s" % windows(application))
+pump(1)
+print("heard:", heard)
+if not announced((pyatspi.ROLE_MENU_ITEM, "Print…"), ("window", "Print")):
+    sys.exit("FAIL: the print dialog's window was not announced: %s" % heard)
 print("with the plugin: the print dialog is open")
 key("Escape")
 if not back_on_the_chart():
