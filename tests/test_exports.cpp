@@ -111,6 +111,29 @@ private slots:
             QVERIFY2(ColourBelowChart(saved, colour), qPrintable(colour.name()));
     }
 
+    // The print job is named for the people, in the PDF's own information as text: & < > " ; ,
+    // and a line break in a name leave it whole, read back by pdfinfo.
+    void aPrintJobNamesThePeopleAsText()
+    {
+        WindowHarness h;
+        h.tabs()->setCurrentIndex(1);
+        h.model().SetPeople({{"Anna & Co", h.state().BirthDate}, {"<Ben> \"B\"; x,\ny", Day(2000, 3, 1)}});
+        h.model().SetComparedPerson(h.state().People[1]);
+        const QString pdf = QString::fromStdString((h.folder.path() / "named.pdf").string());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const QString job = ChartJobName(h.state(), EnglishDateNames());
+        PrintChartTo(printer, MakeChartDrawing(h.state(), {}, EnglishDateNames(), h.chartView()->Image(), QFont()), job);
+        QCOMPARE(printer.docName(), job);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        QCOMPARE(info.exitCode(), 0);
+        const QString read = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(read.contains(QStringLiteral("Anna & Co")) && read.contains(QStringLiteral("<Ben> \"B\"; x,")), qPrintable(read));
+    }
+
     // Printed while comparing: both people's legend rows, each under a heading that names them and
     // says which curves are theirs; the chart's key is drawn as text with both names.
     void aComparisonPrintsBothLegends()
