@@ -14,7 +14,11 @@
 #include <QtTest>
 #include <functional>
 
+#include <QPluginLoader>
+
 #include "ui/chart/chartdrawing.h"
+#include "ui/export/vectordevices.h"
+#include "ui/plugins/ownplugin.h"
 #include "ui/chart/chartreadings.h"
 #include "ui/graph/chartview.h"
 #include "ui/widgets/datenames.h"
@@ -35,6 +39,7 @@ struct Expected {
     QString readingPhysical, readingAll, speedFast, theFastest, crucialPhysical, noSound, keys;
     QString soundStopped, playingAll;  // heard only with a sound server, so looked up as the window would
     QString whoseValues;               // a person's name before their values, while comparing
+    QString noPrintingPlugin;          // why a missing part cannot print, %1 where it was looked for
 };
 
 Expected ForSystemLanguage()
@@ -48,7 +53,8 @@ Expected ForSystemLanguage()
                 QStringLiteral("Wiedergabetempo: schnell."), QStringLiteral("Wiedergabetempo: schnell. Das schnellste."),
                 QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe "),
                 QStringLiteral("Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende"),
-                QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen."), QStringLiteral("%1: %2")};
+                QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen."), QStringLiteral("%1: %2"),
+                QStringLiteral("kein Druck-Plugin unter %1")};
     case QLocale::French:
         return {QStringLiteral("Copier le graphique"), QStringLiteral("Imprimer…"), QStringLiteral("&Oui"),
                 QStringLiteral("Arrière-plan, rouge"), QStringLiteral("Mois de naissance"), QStringLiteral("Physique"),
@@ -57,7 +63,8 @@ Expected ForSystemLanguage()
                 QStringLiteral("Vitesse de lecture audio : rapide."), QStringLiteral("Vitesse de lecture audio : rapide. La plus rapide."),
                 QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio "),
                 QStringLiteral("Touches du graphique : Gauche et Droite, un jour ; Début et Fin"),
-                QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles."), QStringLiteral("%1 : %2")};
+                QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles."), QStringLiteral("%1 : %2"),
+                QStringLiteral("aucun module d’impression à l’emplacement %1")};
     default:
         return {QStringLiteral("Copy Chart"), QStringLiteral("Print…"), QStringLiteral("&Yes"),
                 QStringLiteral("Background red"), QStringLiteral("Birth month"), QStringLiteral("Physical"),
@@ -66,7 +73,8 @@ Expected ForSystemLanguage()
                 QStringLiteral("Sound speed fast."), QStringLiteral("Sound speed fast. The fastest."),
                 QStringLiteral("Crucial day of Physical."), QStringLiteral("No sound output "),
                 QStringLiteral("Chart keys: Left and Right, a day; Home and End"),
-                QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles."), QStringLiteral("%1: %2")};
+                QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles."), QStringLiteral("%1: %2"),
+                QStringLiteral("no printing plugin at %1")};
     }
 }
 
@@ -137,6 +145,17 @@ private slots:
         QCOMPARE(QCoreApplication::translate("ondrix::ChartKeys", "Playing %1.")
                      .arg(QCoreApplication::translate("ondrix::ChartKeys", "All cycles")),
                  expected.playingAll);
+    }
+
+    // Why printing is refused, inside the translated message that says so: the part's reason too.
+    void aMissingPartIsExplainedInTheUsersLanguage()
+    {
+        WindowHarness h;  // loads the translations as the window does
+        const std::filesystem::path missing = h.folder.path() / kVectorPluginFileName;
+        QPluginLoader loader;
+        QString error;
+        QVERIFY(!LoadOwnPlugin<VectorDevices>(loader, missing, QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "printing"), &error));
+        QCOMPARE(error, ForSystemLanguage().noPrintingPlugin.arg(QString::fromStdString(missing.string())));
     }
 
     void theToolkitsOwnTextsToo()

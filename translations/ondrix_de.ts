@@ -1045,6 +1045,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::OwnPlugin</name>
+    <message>
+        <source>printing</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 plugin</source>
+        <translation>%1 ist nicht das %2-Plugin</translation>
+    </message>
+    <message>
+        <source>no %1 plugin at %2</source>
+        <translation>kein %1-Plugin unter %2</translation>
+    </message>
+    <message>
+        <source>the %1 plugin at %2 may be written by others</source>
+        <translation>das %1-Plugin unter %2 kann von anderen verändert werden</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::PeopleDialog</name>
     <message>
         <source>People</source>

@@ -1045,6 +1045,29 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::OwnPlugin</name>
+    <message>
+        <source>printing</source>
+        <translation>d’impression</translation>
+    </message>
+    <message>
+        <source>%1 is not the %2 plugin</source>
+        <translation>%1 n’est pas le module %2</translation>
+    </message>
+    <message>
+        <source>no %1 plugin at %2</source>
+        <translation>aucun module %1 à l’emplacement %2</translation>
+    </message>
+    <message>
+        <source>the %1 plugin at %2 may be written by others</source>
+        <translation>le module %1 à l’emplacement %2 peut être modifié par d’autres</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>audio</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::PeopleDialog</name>
     <message>
         <source>People</source>

@@ -1,11 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "ui/plugins/ownplugin.h"
 
+#include <QCoreApplication>
 #include <QPluginLoader>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ondrix {
+
+namespace {
+
+// The plugin's name, as its caller marked it for translation.
+QString KindName(const char *kind) { return QCoreApplication::translate("ondrix::OwnPlugin", kind); }
+
+}  // namespace
+
+QString NotThePlugin(const std::filesystem::path &file, const char *kind)
+{
+    return QCoreApplication::translate("ondrix::OwnPlugin", "%1 is not the %2 plugin")
+        .arg(QString::fromStdString(file.string()), KindName(kind));
+}
 
 QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error)
 {
@@ -16,13 +30,14 @@ QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file,
         struct stat info {};
         if (!file.is_absolute() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
             if (error)
-                *error = QStringLiteral("no %1 plugin at %2").arg(QLatin1String(kind), path);
+                *error = QCoreApplication::translate("ondrix::OwnPlugin", "no %1 plugin at %2").arg(KindName(kind), path);
             return nullptr;
         }
         // Code another user could have put there or changed is never run as this user.
         if ((info.st_uid != ::geteuid() && info.st_uid != 0) || (info.st_mode & (S_IWGRP | S_IWOTH))) {
             if (error)
-                *error = QStringLiteral("the %1 plugin at %2 may be written by others").arg(QLatin1String(kind), path);
+                *error = QCoreApplication::translate("ondrix::OwnPlugin", "the %1 plugin at %2 may be written by others")
+                             .arg(KindName(kind), path);
             return nullptr;
         }
         loader.setFileName(path);

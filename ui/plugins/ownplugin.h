@@ -10,11 +10,15 @@ class QPluginLoader;
 
 namespace ondrix {
 
-// The plugin's root object from the file at its full path; null, with the reason, when the file
-// is missing, belongs to another user, may be written by others, or is not such a plugin. The
-// loader keeps it loaded, and once loaded the file is not looked at again; kind names the plugin
-// in the reason ("sound").
+// The plugin's root object from the file at its full path; null, with the reason in the user's
+// language, when the file is missing, belongs to another user, may be written by others, or is not
+// such a plugin. The loader keeps it loaded, and once loaded the file is not looked at again; kind
+// names the plugin in the reason, marked for translation in the context "ondrix::OwnPlugin"
+// (QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "sound")).
 QObject *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &file, const char *kind, QString *error);
+
+// The reason given when the file is a plugin, but not the one asked for.
+QString NotThePlugin(const std::filesystem::path &file, const char *kind);
 
 // The same, as the interface the plugin must offer.
 template <class Interface>
@@ -23,7 +27,7 @@ Interface *LoadOwnPlugin(QPluginLoader &loader, const std::filesystem::path &fil
     QObject *root = LoadOwnPlugin(loader, file, kind, error);
     auto *offered = qobject_cast<Interface *>(root);
     if (root && !offered && error)
-        *error = QStringLiteral("%1 is not the %2 plugin").arg(QString::fromStdString(file.string()), QLatin1String(kind));
+        *error = NotThePlugin(file, kind);
     return offered;
 }
 

@@ -30,7 +30,7 @@ SoundOutput *SoundPlayer::Output(QString *error)
     if (output_)
         return output_.get();
     // Only from the program's own folder.
-    auto *factory = LoadOwnPlugin<SoundOutputFactory>(loader_, programFolder_ / kPluginFileName, "sound", error);
+    auto *factory = LoadOwnPlugin<SoundOutputFactory>(loader_, programFolder_ / kPluginFileName, QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "sound"), error);
     if (!factory)
         return nullptr;
     output_ = factory->CreateOutput();
