@@ -39,7 +39,7 @@ struct Expected {
     QString readingPhysical, readingAll, speedFast, theFastest, crucialPhysical, noSound, keys;
     QString soundStopped, playingAll;  // heard only with a sound server, so looked up as the window would
     QString whoseValues;               // a person's name before their values, while comparing
-    QString noPrintingPlugin;          // why a missing part cannot print, %1 where it was looked for
+    QString noPrintingPlugin;          // why a missing printing plugin is refused, %1 where it was looked for
 };
 
 Expected ForSystemLanguage()
@@ -147,11 +147,11 @@ private slots:
                  expected.playingAll);
     }
 
-    // Why printing is refused, inside the translated message that says so: the part's reason too.
-    void aMissingPartIsExplainedInTheUsersLanguage()
+    // Why a missing printing plugin is refused, in the user's language.
+    void aMissingPluginIsExplainedInTheUsersLanguage()
     {
-        WindowHarness h;  // loads the translations as the window does
-        const std::filesystem::path missing = h.folder.path() / kVectorPluginFileName;
+        TempFolder folder;
+        const std::filesystem::path missing = folder.path() / kVectorPluginFileName;
         QPluginLoader loader;
         QString error;
         QVERIFY(!LoadOwnPlugin<VectorDevices>(loader, missing, QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "printing"), &error));

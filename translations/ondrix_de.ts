@@ -1048,22 +1048,27 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>ondrix::OwnPlugin</name>
     <message>
         <source>printing</source>
+        <extracomment>The plugin&apos;s kind: %1 in &quot;no %1 plugin at %2&quot; and the other reasons a plugin is refused.</extracomment>
         <translation>Druck</translation>
     </message>
     <message>
         <source>%1 is not the %2 plugin</source>
+        <extracomment>%1 a file; %2 the plugin&apos;s kind (&quot;printing&quot;).</extracomment>
         <translation>%1 ist nicht das %2-Plugin</translation>
     </message>
     <message>
         <source>no %1 plugin at %2</source>
+        <extracomment>%1 the plugin&apos;s kind (&quot;printing&quot;); %2 the file looked for.</extracomment>
         <translation>kein %1-Plugin unter %2</translation>
     </message>
     <message>
         <source>the %1 plugin at %2 may be written by others</source>
+        <extracomment>%1 the plugin&apos;s kind (&quot;printing&quot;); %2 its file.</extracomment>
         <translation>das %1-Plugin unter %2 kann von anderen verändert werden</translation>
     </message>
     <message>
         <source>sound</source>
+        <extracomment>The plugin&apos;s kind: %1 in &quot;no %1 plugin at %2&quot; and the other reasons a plugin is refused.</extracomment>
         <translation>Ton</translation>
     </message>
 </context>

@@ -1048,22 +1048,27 @@ Voulez-vous le remplacer ?</translation>
     <name>ondrix::OwnPlugin</name>
     <message>
         <source>printing</source>
+        <extracomment>The plugin&apos;s kind: %1 in &quot;no %1 plugin at %2&quot; and the other reasons a plugin is refused.</extracomment>
         <translation>d’impression</translation>
     </message>
     <message>
         <source>%1 is not the %2 plugin</source>
+        <extracomment>%1 a file; %2 the plugin&apos;s kind (&quot;printing&quot;).</extracomment>
         <translation>%1 n’est pas le module %2</translation>
     </message>
     <message>
         <source>no %1 plugin at %2</source>
+        <extracomment>%1 the plugin&apos;s kind (&quot;printing&quot;); %2 the file looked for.</extracomment>
         <translation>aucun module %1 à l’emplacement %2</translation>
     </message>
     <message>
         <source>the %1 plugin at %2 may be written by others</source>
+        <extracomment>%1 the plugin&apos;s kind (&quot;printing&quot;); %2 its file.</extracomment>
         <translation>le module %1 à l’emplacement %2 peut être modifié par d’autres</translation>
     </message>
     <message>
         <source>sound</source>
+        <extracomment>The plugin&apos;s kind: %1 in &quot;no %1 plugin at %2&quot; and the other reasons a plugin is refused.</extracomment>
         <translation>audio</translation>
     </message>
 </context>

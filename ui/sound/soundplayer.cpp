@@ -30,7 +30,9 @@ SoundOutput *SoundPlayer::Output(QString *error)
     if (output_)
         return output_.get();
     // Only from the program's own folder.
-    auto *factory = LoadOwnPlugin<SoundOutputFactory>(loader_, programFolder_ / kPluginFileName, QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "sound"), error);
+    //: The plugin's kind: %1 in "no %1 plugin at %2" and the other reasons a plugin is refused.
+    const char *kind = QT_TRANSLATE_NOOP("ondrix::OwnPlugin", "sound");
+    auto *factory = LoadOwnPlugin<SoundOutputFactory>(loader_, programFolder_ / kPluginFileName, kind, error);
     if (!factory)
         return nullptr;
     output_ = factory->CreateOutput();
