@@ -10,13 +10,7 @@ namespace ondrix {
 
 QByteArray CalendarFileBytes(const AppState &state, int year, int month, const QString &suffix, QString *why)
 {
-    QString pluginError;
-    const QByteArray bytes = EncodeChart(CalendarDrawing(state, QLocale::system(), year, month),
-                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png),
-                                         &pluginError);
-    if (bytes.isEmpty() && why)
-        *why = WhyNotDrawn(pluginError);
-    return bytes;
+    return DrawingFileBytes(CalendarDrawing(state, QLocale::system(), year, month), suffix, why);
 }
 
 }  // namespace ondrix

@@ -13,11 +13,14 @@
 
 namespace ondrix {
 
-QString WhyNotDrawn(const QString &pluginError)
+QByteArray DrawingFileBytes(const ChartDrawing &drawing, const QString &suffix, QString *why)
 {
-    if (pluginError.isEmpty())
-        return {};
-    return QStringLiteral("SVG files need %1 beside the program (%2)").arg(QLatin1String(kVectorPluginFileName), pluginError);
+    QString pluginError;
+    const QByteArray bytes =
+        EncodeChart(drawing, ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png), &pluginError);
+    if (bytes.isEmpty() && why && !pluginError.isEmpty())
+        *why = QStringLiteral("SVG files need %1 beside the program (%2)").arg(QLatin1String(kVectorPluginFileName), pluginError);
+    return bytes;
 }
 
 QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio, QString *why)
@@ -27,13 +30,7 @@ QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixe
     const QFont font = MakeFont(kChartFont);
     PainterPlotSurface surface(size, pixelRatio, font);
     DrawGraph(surface, state, {}, names);
-    QString pluginError;
-    const QByteArray bytes = EncodeChart(MakeChartDrawing(state, {}, names, surface.Image(), font),
-                                         ChartFormatOf(QStringLiteral("x.") + suffix).value_or(ChartFormat::Png),
-                                         &pluginError);
-    if (bytes.isEmpty() && why)
-        *why = WhyNotDrawn(pluginError);
-    return bytes;
+    return DrawingFileBytes(MakeChartDrawing(state, {}, names, surface.Image(), font), suffix, why);
 }
 
 }  // namespace ondrix

@@ -9,10 +9,13 @@
 
 namespace ondrix {
 
+struct ChartDrawing;
+
 // Needs a QGuiApplication (on any platform, offscreen too) and the window's font substitutions.
 QByteArray ChartFileBytes(const AppState &state, const QString &suffix, int pixelRatio, QString *why);
 
-// Why a drawing could not be made, from EncodeChart's pluginError: empty when that says nothing.
-QString WhyNotDrawn(const QString &pluginError);
+// The drawing as a file's bytes, "png", "svg" or "pdf" by suffix; empty when it could not be made,
+// with why when that can be told (the SVG plugin missing beside the program).
+QByteArray DrawingFileBytes(const ChartDrawing &drawing, const QString &suffix, QString *why);
 
 }  // namespace ondrix

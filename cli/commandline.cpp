@@ -43,6 +43,12 @@ struct Failure {
     QString message;
 };
 
+// A drawing for --chart or --calendar that could not be made, with why when that can be told.
+Failure NotDrawn(const QString &option, const QString &why)
+{
+    return {kFailedWrite, option + QStringLiteral(": the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+}
+
 void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // What the terminal is given of a text the user typed: controls (a C1 CSI would start an escape
@@ -422,7 +428,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
         QString why;
         const QByteArray bytes = helpers.writeChart ? helpers.writeChart(state, suffix, ratio, &why) : QByteArray();
         if (bytes.isEmpty())
-            throw Failure{kFailedWrite, QStringLiteral("--chart: the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+            throw NotDrawn(QStringLiteral("--chart"), why);
         WriteWhole(QStringLiteral("chart"), file, bytes, folder);
         return 0;
     }
@@ -444,7 +450,7 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
             const QByteArray bytes =
                 helpers.writeCalendar ? helpers.writeCalendar(state, shownYear, shownMonth, suffix, &why) : QByteArray();
             if (bytes.isEmpty())
-                throw Failure{kFailedWrite, QStringLiteral("--calendar: the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
+                throw NotDrawn(QStringLiteral("--calendar"), why);
             WriteWhole(QStringLiteral("calendar"), file, bytes, folder);
             return 0;
         }

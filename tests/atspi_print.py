@@ -12,7 +12,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from atspibus import application as program, chart_focused, find, give_keyboard, key, pump, wait_for, windows  # noqa: E402
+from atspibus import Heard, application as program, chart_focused, find, give_keyboard, key, pump, wait_for, windows  # noqa: E402
 
 work = os.environ["ONDRIX_WORK"]
 plugin = os.path.join(work, "ondrix-vector.so")
@@ -24,20 +24,13 @@ if not give_keyboard("^Ondrix $"):
 chart = chart_focused(application)
 
 
-heard = []
+heard = Heard("object:state-changed:focused", "window:activate")
 
 
-def on_event(event):
-    try:
-        if event.type.startswith("window:activate"):
-            heard.append(("window", event.source.name))
-        elif event.detail1 == 1:
-            heard.append((event.source.getRole(), event.source.name))
-    except Exception:
-        heard.append((None, "?"))
-
-
-pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "window:activate")
+def announced_so_far():
+    """A window activated as ("window", its title); a focus gained as (role, name)."""
+    return [("window", name) if kind == "activate" else (role, name)
+            for kind, role, name, _, detail in heard.events if kind == "activate" or detail == 1]
 
 
 def print_from_the_menu():
@@ -52,12 +45,13 @@ def back_on_the_chart():
                     attempts=100):
         return False
     pump(1)
-    return bool(heard) and heard[-1] == (pyatspi.ROLE_CHART, chart.name)
+    so_far = announced_so_far()
+    return bool(so_far) and so_far[-1] == (pyatspi.ROLE_CHART, chart.name)
 
 
 def announced(*expected):
     """The expected events, in their order, among those heard since the last clear."""
-    rest = iter(heard)
+    rest = iter(announced_so_far())
     return all(any(e == wanted for e in rest) for wanted in expected)
 
 
@@ -74,9 +68,9 @@ if said is None:
     sys.exit("FAIL: the message does not say that printing is missing")
 print("without the plugin:", said.name)
 pump(1)
-print("heard:", heard)
+print("heard:", announced_so_far())
 if not announced((pyatspi.ROLE_MENU_ITEM, "Print…"), ("window", "Cannot print"), (pyatspi.ROLE_PUSH_BUTTON, "OK")):
-    sys.exit("FAIL: Print…, the message's window and then its OK button were not announced: %s" % heard)
+    sys.exit("FAIL: Print…, the message's window and then its OK button were not announced: %s" % announced_so_far())
 key("Return")
 if not back_on_the_chart():
     sys.exit("FAIL: after the message the chart does not have the keys: %s" % windows(application))
@@ -87,9 +81,9 @@ print_from_the_menu()
 if wait_for(lambda: ("Print", True) in windows(application), attempts=100) is None:
     sys.exit("FAIL: with the plugin, Print… opened no print dialog: %s" % windows(application))
 pump(1)
-print("heard:", heard)
+print("heard:", announced_so_far())
 if not announced((pyatspi.ROLE_MENU_ITEM, "Print…"), ("window", "Print")):
-    sys.exit("FAIL: the print dialog's window was not announced: %s" % heard)
+    sys.exit("FAIL: the print dialog's window was not announced: %s" % announced_so_far())
 print("with the plugin: the print dialog is open")
 key("Escape")
 if not back_on_the_chart():

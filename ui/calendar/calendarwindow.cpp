@@ -118,21 +118,21 @@ QString CalendarWindow::ProposedFileName() const
     return QString::fromStdString(ondrix::ProposedFileName(ShownName(state_), "calendar", first, "pdf"));
 }
 
+QString CalendarWindow::JobName() const { return windowTitle() + QStringLiteral(", ") + title_->text(); }
+
 void CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
     // Laid out at the screen's 96 units to the inch, as the PDF is, so that the fonts, given in
     // points, keep their size against the cells at any printer's resolution.
-    PrintChartTo(printer, Drawing(), jobName, 96);
+    PrintChartTo(printer, Drawing(), JobName(), 96);
 }
 
 void CalendarWindow::Print()
 {
-    const QString jobName = windowTitle() + QStringLiteral(", ") + title_->text();
     if (const std::unique_ptr<QPagedPaintDevice> printer =
-            ChoosePrinter(this, jobName, QPageLayout::Landscape, QPageSize(QPageSize::A4)))
+            ChoosePrinter(this, JobName(), QPageLayout::Landscape, QPageSize(QPageSize::A4)))
         PrintTo(*printer);
 }
 

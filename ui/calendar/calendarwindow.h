@@ -47,6 +47,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The print job's name: the window's title and what it shows.
+    QString JobName() const;
     void ShowTitle();
     void StepView(int count);
 

@@ -2,12 +2,12 @@
 #include "ui/export/chartprinting.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 #include "ui/export/chartpage.h"
 #include "ui/export/vectordevices.h"
+#include "ui/widgets/plainmessage.h"
 
 namespace ondrix {
 
@@ -18,13 +18,11 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     QString error;
     VectorDevices *devices = LoadVectorDevices(&error);
     if (!devices) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ondrix::ChartPrinting", "Cannot print"),
-                        QCoreApplication::translate("ondrix::ChartPrinting",
-                                                    "Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).")
-                            .arg(error),
-                        QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);  // a folder's name is text, never markup
-        box.exec();
+        // Plain text: a folder's name is text, never markup.
+        WarnPlain(parent, QCoreApplication::translate("ondrix::ChartPrinting", "Cannot print"),
+                  QCoreApplication::translate("ondrix::ChartPrinting",
+                                              "Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).")
+                      .arg(error));
         return nullptr;
     }
     return devices->ChoosePrinter(parent, jobName, orientation, pageSize);
