@@ -3,13 +3,16 @@
 """The Calendar window through AT-SPI on the real program, as a screen reader meets it: opened from
 the chart's menu, its days are a table of seven columns headed by the weekdays' names; the focused
 cell is named with the chart's day's reading; Right is heard as the next day's cell taking the
-focus; Return puts the chart on that day.
+focus, and the cursor's days in the next month are heard with their own names by a listener in
+AT-SPI's main loop; Return puts the chart on the cursor's day.
 Usage: atspi_calendar.py (inside a session bus, with the program running on $DISPLAY)."""
 import datetime
 import os
 import sys
+import threading
 
 import pyatspi
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 from atspibus import application as program, find, give_keyboard, key, pump, wait_for  # noqa: E402
@@ -87,8 +90,45 @@ heard = "%s, %s %d %04d: " % (tomorrow.strftime("%A"), tomorrow.strftime("%b"), 
 if not focus_events or focus_events[-1][0] != pyatspi.ROLE_TABLE_CELL or not focus_events[-1][1].startswith(heard):
     sys.exit("FAIL: the cursor's move was not heard as the next day's cell")
 
+
+def heard_as(day):
+    return "%s, %s %d %04d: " % (day.strftime("%A"), day.strftime("%b"), day.day, day.year)
+
+
+def heard_in_main_loop(keys):
+    """The focus heard after each key, pressed in turn while the listener runs in AT-SPI's own
+    main loop, as a screen reader's does: there the names of cells already met come from the
+    client's cache, unless the program says they changed."""
+    heard = []
+
+    def press():
+        for each in keys:
+            focus_events.clear()
+            key(each, settle=1.0)
+            heard.append(focus_events[-1][1] if focus_events else None)
+        GLib.idle_add(pyatspi.Registry.stop)
+
+    presser = threading.Thread(target=press)
+    GLib.idle_add(presser.start)
+    pyatspi.Registry.start()
+    presser.join()
+    return heard
+
+
+# Home, then a week at a time into the next month: the cells of its first weeks stand where this
+# month's stood, and each must be heard with its own day, not one read in the month before.
+first = tomorrow.replace(day=1)
+steps = ["Home"] + ["Down"] * 6
+for step, name in enumerate(heard_in_main_loop(steps)):
+    day = first + datetime.timedelta(days=7 * step)
+    print("heard:", name)
+    if first == tomorrow and step == 0:
+        continue  # Home moved nothing
+    if not name or not name.startswith(heard_as(day)):
+        sys.exit("FAIL: the cursor on %s was heard as %r" % (day, name))
+
 key("Return")
-moved = wait_for(lambda: chart.name if chart.name.endswith(span_name(tomorrow)) else None, 50)
+moved = wait_for(lambda: chart.name if chart.name.endswith(span_name(day)) else None, 50)
 print("chart after Return:", chart.name)
 if not moved:
     sys.exit("FAIL: Return did not put the chart on the cursor's day")

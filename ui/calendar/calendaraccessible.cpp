@@ -84,6 +84,23 @@ QAccessibleInterface *CalendarAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+void CalendarAccessible::modelChange(QAccessibleTableModelChangeEvent *event)
+{
+    // Another month's days are new cells: a screen reader keeps the name it read of a cell it has
+    // met, so the cell where last month's day stood would be heard with that day. The weekdays'
+    // headers stay.
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::ModelReset)
+        return;
+    for (auto cell = cells_.begin(); cell != cells_.end();) {
+        if (cell->first.first < 0) {
+            ++cell;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(cell->second);
+        cell = cells_.erase(cell);
+    }
+}
+
 QString CalendarAccessible::columnDescription(int column) const { return Grid()->ColumnName(column); }
 
 QString CalendarAccessible::rowDescription(int row) const { return CalendarGrid::tr("Week %1").arg(row + 1); }

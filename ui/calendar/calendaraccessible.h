@@ -50,7 +50,7 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+    void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
     // The column's header cell, row -1; made once and kept.
     QAccessibleInterface *Cell(int row, int column) const;
