@@ -44,8 +44,6 @@ std::optional<std::u32string> Decoded(std::string_view text)
     return out;
 }
 
-std::u32string FoldedName(std::string_view name) { return NameKey(Decoded(name).value_or(std::u32string())); }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
@@ -64,7 +62,9 @@ std::string TrimmedName(std::string_view name)
     return std::string(name);
 }
 
-bool SameName(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
+std::u32string NameKeyOf(std::string_view name) { return NameKey(Decoded(name).value_or(std::u32string())); }
+
+bool SameName(std::string_view a, std::string_view b) { return NameKeyOf(a) == NameKeyOf(b); }
 
 std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vector<Person> &people,
                                          std::optional<std::size_t> except)
@@ -81,18 +81,25 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
     // characters would hide what the name is, or turn the text around it.
     if (std::any_of(decoded->begin(), decoded->end(), IsRefusedInName))
         return NameProblem::NotText;
+    const std::u32string key = NameKeyOf(trimmed);
     for (std::size_t i = 0; i < people.size(); ++i)
-        if (i != except && SameName(people[i].name, trimmed))
+        if (i != except && NameKeyOf(people[i].name) == key)
             return NameProblem::Taken;
     return std::nullopt;
 }
 
 void SortByName(std::vector<Person> &people)
 {
-    std::stable_sort(people.begin(), people.end(), [](const Person &a, const Person &b) {
-        const std::u32string fa = FoldedName(a.name), fb = FoldedName(b.name);
-        return fa != fb ? fa < fb : a.name < b.name;
+    // Each name's key made once: making it is most of a comparison's cost.
+    std::vector<std::pair<std::u32string, Person>> keyed;
+    keyed.reserve(people.size());
+    for (Person &person : people)
+        keyed.emplace_back(NameKeyOf(person.name), std::move(person));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
     });
+    for (std::size_t i = 0; i < people.size(); ++i)
+        people[i] = std::move(keyed[i].second);
 }
 
 const Person *ShownPerson(const std::vector<Person> &people, DateSerial birthDate, std::string_view lastChosen)

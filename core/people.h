@@ -39,6 +39,9 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
 // composed or decomposed, "ANNA" and "anna" are the same name.
 bool SameName(std::string_view a, std::string_view b);
 
+// What SameName compares: two names are the same when their keys are equal.
+std::u32string NameKeyOf(std::string_view name);
+
 // Sorted by name without regard to case, as the list shows them.
 void SortByName(std::vector<Person> &people);
 

@@ -15,6 +15,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 // Opening without waiting, looking at what was opened, second names and advisory locks are
 // beyond the C++ library: POSIX calls.
@@ -216,6 +217,9 @@ std::vector<Person> PeopleFromJson(std::string_view text, bool &damaged)
         return {};
     }
     std::vector<Person> people;
+    // The names met so far, by their keys: asking each name of all those before it grew with the
+    // square of the list, half a minute for a thousand long names.
+    std::unordered_set<std::u32string> taken;
     for (const nlohmann::json &entry : document) {
         const auto name = entry.is_object() ? entry.find("name") : entry.end();
         const auto birth = entry.is_object() ? entry.find("birth") : entry.end();
@@ -226,7 +230,8 @@ std::vector<Person> PeopleFromJson(std::string_view text, bool &damaged)
         }
         const std::string &given = name->get_ref<const std::string &>();
         const auto date = DateFromIso(birth->get_ref<const std::string &>());
-        if (!date || !IsAcceptedBirthDate(*date) || NameProblemOf(given, people) || TrimmedName(given) != given) {
+        if (!date || !IsAcceptedBirthDate(*date) || NameProblemOf(given, {}) || TrimmedName(given) != given ||
+            !taken.insert(NameKeyOf(given)).second) {
             damaged = true;
             continue;
         }
