@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <tuple>
 #include <initializer_list>
@@ -49,7 +51,14 @@ Failure NotDrawn(const QString &option, const QString &why)
     return {kFailedWrite, option + QStringLiteral(": the drawing could not be made") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)};
 }
 
-void Print(const std::string &text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// Why printing first failed (a full disk, a closed output); 0 while it has not.
+int g_printFailure = 0;
+
+void Print(const std::string &text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && g_printFailure == 0)
+        g_printFailure = errno;
+}
 
 // What the terminal is given of a text the user typed: controls (a C1 CSI would start an escape
 // sequence), format characters and line separators as \u{XXXX}, never raw.
@@ -519,12 +528,21 @@ int RunCommandLine(const QStringList &arguments, const CommandLineHelpers &helpe
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ONDRIX_VERSION));
+    int status = 0;
     try {
-        return Run(arguments, helpers, settingsFolder);
+        status = Run(arguments, helpers, settingsFolder);
     } catch (const Failure &failure) {
         std::fprintf(stderr, "ondrix: %s\n", Printable(failure.message).toLocal8Bit().constData());
         return failure.status;
     }
+    // A table cut short on a full disk, or a legend sent nowhere, is no success.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int why = g_printFailure != 0 ? g_printFailure : errno;
+        std::fprintf(stderr, "ondrix: the output could not be written%s%s\n", why ? ": " : "", why ? std::strerror(why) : "");
+        return status == 0 ? kFailedWrite : status;
+    }
+    return status;
 }
 
 int RunCommandLine(const CommandLineHelpers &helpers) { return RunCommandLine(QCoreApplication::arguments(), helpers, std::nullopt); }

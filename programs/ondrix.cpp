@@ -12,10 +12,19 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // Started with standard input, output or error closed, the programs would open their first
+    // files under those numbers, and print the legend into the settings file or a warning into the
+    // display's connection. /dev/null read-only holds each number; what is printed to it fails,
+    // and the text commands say so.
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDONLY) != fd)
+            return 127;
+
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) {

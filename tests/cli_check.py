@@ -315,6 +315,19 @@ d = days("1979-10-24", "1981-03-02")
 worked = [100 * abs(2 * (d % p) - p) / p for p in (23, 28, 33)]
 check(out.split("\n")[3] == "Mean: %d %%" % math.floor(sum(worked) / 3 + 0.5), "--compare name: " + out)
 
+# Text that cannot be written is a failure, as a file's is: on a full disk, and with standard
+# output closed, where no file the program opens may take its place.
+for arguments, closed, reason in ((("--table", "3660"), False, "No space left on device"),
+                                  (("--legend",), False, "No space left on device"),
+                                  (("--people",), True, "Bad file descriptor")):
+    with open("/dev/full", "wb") as full:
+        done = subprocess.run([ondrix, *arguments], stdout=full, stderr=subprocess.PIPE, env=env, timeout=60,
+                              preexec_fn=(lambda: os.close(1)) if closed else None)
+    err = done.stderr.decode("utf-8")
+    check(done.returncode == 1 and "the output could not be written: " + reason in err,
+          "%s to %s: status %d, %r" % (" ".join(arguments), "a closed output" if closed else "a full disk",
+                                      done.returncode, err))
+
 # Every bad argument: one line on standard error naming it, exit 2, nothing written.
 for arguments, named in (
         (["--bogus"], "bogus"), (["--birth", "1979-2-3"], "--birth"), (["--birth", "1979-02-30"], "--birth"),
