@@ -154,9 +154,11 @@ private slots:
         QTest::addColumn<DateSerial>("birth");
         QTest::addColumn<DateSerial>("current");
         QTest::addColumn<QString>("line");
-        QTest::newRow("later") << Day(2000, 1, 1) << Day(2000, 1, 11) << "You have lived  10 days";
-        QTest::newRow("same day") << Day(2000, 1, 1) << Day(2000, 1, 1) << "You have lived  0 days";
-        QTest::newRow("birth after current") << Day(2000, 1, 11) << Day(2000, 1, 1) << "You have lived -10 days";
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("later") << Day(2000, 1, 1) << Day(2000, 1, 11) << "You have lived  10 days" << "You have lived 10 days";
+        QTest::newRow("same day") << Day(2000, 1, 1) << Day(2000, 1, 1) << "You have lived  0 days" << "You have lived 0 days";
+        QTest::newRow("birth after current") << Day(2000, 1, 11) << Day(2000, 1, 1) << "You have lived -10 days"
+                                             << "You have lived -10 days";
     }
 
     void daysLivedLine()
@@ -164,8 +166,10 @@ private slots:
         QFETCH(DateSerial, birth);
         QFETCH(DateSerial, current);
         QFETCH(QString, line);
+        QFETCH(QString, heard);
         WindowHarness h(Record(birth, current));
         QCOMPARE(h.control<QLabel>("lblDays")->text(), line);
+        QCOMPARE(h.control<QLabel>("lblDays")->accessibleName(), heard);
     }
 
     void applySystemDate()

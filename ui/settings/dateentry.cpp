@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/widgets/pressnews.h"
 #include "ui/chart/chartreadings.h"
@@ -265,7 +266,14 @@ void DateEntry::RefreshDays()
     const std::int32_t daysLived = model_.State().DaysLived;
     lblDays->setText(QStringLiteral("You have lived ") + (daysLived >= 0 ? QStringLiteral(" ") : QString()) +
                      QString::number(daysLived) + QStringLiteral(" days"));
-    lblDays->setAccessibleName(tr("You have lived %n days", nullptr, daysLived));
+    // Plural forms are chosen for counts from 0: a birth date after the current date is told with
+    // its minus sign, as the line shows it.
+    QString heard = tr("You have lived %n days", nullptr, std::abs(daysLived));
+    if (daysLived < 0) {
+        const QString count = QString::number(-daysLived);
+        heard.replace(heard.indexOf(count), count.size(), QString::number(daysLived));
+    }
+    lblDays->setAccessibleName(heard);
 }
 
 void DateEntry::FollowBirthDate()
