@@ -49,7 +49,7 @@ def focus_is(role, name_start):
 
 def focus_in_list(name):
     """The last focus heard is in the People list (the list or one of its cells), on the row of
-    the person named."""
+    the person named; a cell is heard with the person's name."""
     def test():
         event, source = heard.last_focus()
         if event is None:
@@ -62,7 +62,9 @@ def focus_in_list(name):
         table = tree.queryTable()
         row = table.getRowAtIndex(cell.getIndexInParent()) if cell is not None else -1
         shown = table.getAccessibleAt(row, 1).name if row >= 0 else None
-        return shown == name, "%s, on the row of %s" % (told(event[1], event[2]), shown)
+        # A cell heard is the row's name, not its blank "Shown" mark.
+        heard_name = event[1] != pyatspi.ROLE_TABLE_CELL or event[2] == name
+        return shown == name and heard_name, "%s, on the row of %s" % (told(event[1], event[2]), shown)
     return test
 
 

@@ -91,7 +91,7 @@ PeopleDialog::PeopleDialog(AppStateModel &model, std::filesystem::path folder, Q
     if (const Person *shown = ShownPerson(people_, model_.State().BirthDate, model_.State().ChosenPerson))
         SelectName(shown->name);
     else if (list_->topLevelItemCount() > 0)
-        list_->setCurrentItem(list_->topLevelItem(0));
+        list_->setCurrentItem(list_->topLevelItem(0), kNameColumn);
     UpdateButtons();
     list_->setFocus();
 }
@@ -150,7 +150,7 @@ void PeopleDialog::SelectName(const std::string &name)
 {
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
         if (people_[static_cast<std::size_t>(i)].name == name)
-            list_->setCurrentItem(list_->topLevelItem(i));
+            list_->setCurrentItem(list_->topLevelItem(i), kNameColumn);
 }
 
 void PeopleDialog::UpdateButtons()
@@ -246,7 +246,7 @@ void PeopleDialog::Remove()
     Save({PeopleChange::Kind::Remove, removed, {}});
     Fill();
     if (list_->topLevelItemCount() > 0)
-        list_->setCurrentItem(list_->topLevelItem(std::min(index, list_->topLevelItemCount() - 1)));
+        list_->setCurrentItem(list_->topLevelItem(std::min(index, list_->topLevelItemCount() - 1)), kNameColumn);
     UpdateButtons();
     list_->setFocus(Qt::OtherFocusReason);  // on the next row, where it is heard
 }
