@@ -366,7 +366,16 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
                        : FindSettingsFolder(PathOf(QCoreApplication::applicationDirPath()),
                                             PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     const SettingsRecord record = ReadSettings(folder);
-    const std::vector<Person> people = ReadPeople(folder);
+    bool peopleDamaged = false;
+    const std::vector<Person> people = ReadPeople(folder, &peopleDamaged);
+    // Said where the list is used, so that "nobody is called" is not taken for the whole truth.
+    if (peopleDamaged && (parser.isSet(person) || parser.isSet(compare) || parser.isSet(peopleNames) || parser.isSet(notify)))
+        std::fprintf(stderr, "ondrix: %s\n",
+                     Printable(QStringLiteral("the list of people in %1 could not be read whole; people read from it: %2")
+                                   .arg(QFile::decodeName((folder / kPeopleFileName).c_str()))
+                                   .arg(people.size()))
+                         .toLocal8Bit()
+                         .constData());
 
     AppState state;
     state.Colors = record.Colors;

@@ -257,10 +257,13 @@ PeopleRead LoadPeople(const fs::path &folder, const PeopleFileSeams &seams)
     return ReadUnderLock(file, seams);
 }
 
-std::vector<Person> ReadPeople(const fs::path &folder)
+std::vector<Person> ReadPeople(const fs::path &folder, bool *damaged)
 {
-    bool damaged = false;
-    return PeopleOf(ReadBounded(PeopleFileIn(folder), kLargestPeopleFile), damaged);
+    bool found = false;
+    std::vector<Person> people = PeopleOf(ReadBounded(PeopleFileIn(folder), kLargestPeopleFile), found);
+    if (damaged)
+        *damaged = found;
+    return people;
 }
 
 bool SavePeople(const fs::path &folder, const std::vector<Person> &people, std::string *error)

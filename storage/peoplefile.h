@@ -49,8 +49,9 @@ struct PeopleFileSeams {
 [[nodiscard]] PeopleRead LoadPeople(const std::filesystem::path &folder, const PeopleFileSeams &seams = {});
 
 // The people as LoadPeople reads them, but without moving or writing anything: a damaged file
-// gives what could be read of it. Opened without waiting, so a FIFO in its place is no list.
-[[nodiscard]] std::vector<Person> ReadPeople(const std::filesystem::path &folder);
+// gives what could be read of it, and sets damaged when given. Opened without waiting, so a FIFO
+// in its place is no list.
+[[nodiscard]] std::vector<Person> ReadPeople(const std::filesystem::path &folder, bool *damaged = nullptr);
 
 // Writes the list whole: into a new file beside it, renamed over it once complete. False, with
 // the reason in error, when it could not; the old file is then left as it was.

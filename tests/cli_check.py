@@ -297,6 +297,17 @@ rendered = subprocess.run(["rsvg-convert", "-o", os.path.join(work, "marked.png"
 check(code == 0 and valid.returncode == 0 and rendered.returncode == 0,
       "--calendar SVG with markup in the name: %s %s %s" % (err, valid.stderr[:200], rendered.stderr[:200]))
 check(marked in "".join(ElementTree.parse(svg).getroot().itertext()), "--calendar SVG keeps the marked-up name as text")
+# A list with an entry that cannot be read: the rest is used, and the damage is told, not taken
+# for a list without the person asked for. Nothing is moved aside by a command.
+with open(os.path.join(folder, "people.json"), "wb") as out:
+    out.write(b'[{"name": "Ann", "birth": "1979-10-24"}, {"name": "Bo", "birth": "1980-13-01"}]')
+for arguments in (["--person", "Bo"], ["--people"]):
+    code, out, err = run(*arguments)
+    check("could not be read whole; people read from it: 1" in err and ("Ann" in out or code == 2),
+          "%s with a damaged list: %d %r %r" % (" ".join(arguments), code, out, err))
+code, _, err = run("--legend", "--birth", "2000-01-01")
+check(code == 0 and err == "", "a command without people says nothing of them: %r" % err)
+check(os.path.exists(os.path.join(folder, "people.json")), "the damaged list stays where it is")
 with open(os.path.join(folder, "people.json"), "wb") as out:
     out.write(kept_people)
 png = os.path.join(work, "march.png")
