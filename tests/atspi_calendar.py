@@ -4,7 +4,7 @@
 the chart's menu, its days are a table of seven columns headed by the weekdays' names; the focused
 cell is named with the chart's day's reading; Right is heard as the next day's cell taking the
 focus, and the cursor's days in the next month are heard with their own names by a listener in
-AT-SPI's main loop; Return puts the chart on the cursor's day.
+AT-SPI's main loop; Return puts the chart on the cursor's day; Previous tells the month it shows.
 Usage: atspi_calendar.py (inside a session bus, with the program running on $DISPLAY)."""
 import datetime
 import os
@@ -132,6 +132,24 @@ moved = wait_for(lambda: chart.name if chart.name.endswith(span_name(day)) else 
 print("chart after Return:", chart.name)
 if not moved:
     sys.exit("FAIL: Return did not put the chart on the cursor's day")
+
+# Previous, reached by Tab from the days and pressed, tells the month it shows on itself.
+told = []
+pyatspi.Registry.registerEventListener(lambda event: told.append((event.source.name, event.source.description)),
+                                       "object:property-change:accessible-description")
+focus_events.clear()
+key("Tab")
+pump(1.0)
+print("Tab from the days:", focus_events[-1:])
+if not focus_events or focus_events[-1][1] != "Previous":
+    sys.exit("FAIL: Tab from the days did not reach Previous")
+key("space")
+pump(1.0)
+month_before = (day.replace(day=1) - datetime.timedelta(days=1)).strftime("%B %Y")
+print("told on Previous:", told)
+if ("Previous", month_before) not in told:
+    sys.exit("FAIL: Previous did not tell the month it shows, %s" % month_before)
+
 key("Escape")
 if not wait_for(lambda: all(w.name != "Calendar" for w in application), 50):
     sys.exit("FAIL: Escape did not close the Calendar window")

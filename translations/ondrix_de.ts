@@ -275,6 +275,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Arrows move a day, Page Up and Page Down a month, Return puts the chart on the day</source>
         <translation>Pfeiltasten: ein Tag, Bild auf und Bild ab: ein Monat, Eingabe stellt das Diagramm auf den Tag</translation>
     </message>
+    <message>
+        <source>Shows the month before, or the year before in the year view</source>
+        <translation>Zeigt den Monat davor, in der Jahresansicht das Jahr davor</translation>
+    </message>
+    <message>
+        <source>Shows the month after, or the year after in the year view</source>
+        <translation>Zeigt den Monat danach, in der Jahresansicht das Jahr danach</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartExports</name>

@@ -275,6 +275,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Arrows move a day, Page Up and Page Down a month, Return puts the chart on the day</source>
         <translation>Flèches : un jour, Page précédente et Page suivante : un mois, Entrée place le graphique sur ce jour</translation>
     </message>
+    <message>
+        <source>Shows the month before, or the year before in the year view</source>
+        <translation>Affiche le mois précédent, ou l’année précédente dans la vue de l’année</translation>
+    </message>
+    <message>
+        <source>Shows the month after, or the year after in the year view</source>
+        <translation>Affiche le mois suivant, ou l’année suivante dans la vue de l’année</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartExports</name>

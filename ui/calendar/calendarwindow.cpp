@@ -16,6 +16,7 @@
 #include "ui/calendar/calendargrid.h"
 #include "ui/calendar/calendarwords.h"
 #include "ui/export/chartprinting.h"
+#include "ui/widgets/pressnews.h"
 
 namespace ondrix {
 
@@ -47,6 +48,9 @@ CalendarWindow::CalendarWindow(const AppState &state, SaveDrawing saveAs, QWidge
     auto *next = new QPushButton(QStringLiteral("\u203A"), this);
     next->setObjectName(QStringLiteral("cmdNext"));
     next->setAccessibleName(tr("Next"));
+    // The month shown is told on the button pressed, which keeps the focus.
+    new PressNews(previous, tr("Shows the month before, or the year before in the year view"));
+    new PressNews(next, tr("Shows the month after, or the year after in the year view"));
     for (QPushButton *button : {previous, next}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setFixedWidth(button->sizeHint().height() * 3 / 2);
@@ -77,8 +81,8 @@ CalendarWindow::CalendarWindow(const AppState &state, SaveDrawing saveAs, QWidge
     layout->addWidget(grid_, 1);
     resize(760, 560);
 
-    connect(previous, &QPushButton::clicked, this, [this] { StepView(-1); });
-    connect(next, &QPushButton::clicked, this, [this] { StepView(1); });
+    connect(previous, &QPushButton::clicked, this, [this, previous] { StepView(-1, previous); });
+    connect(next, &QPushButton::clicked, this, [this, next] { StepView(1, next); });
     connect(year_, &QPushButton::toggled, grid_, &CalendarGrid::ShowYear);
     connect(print, &QPushButton::clicked, this, &CalendarWindow::Print);
     connect(save, &QPushButton::clicked, this, &CalendarWindow::SaveAs);
@@ -99,10 +103,11 @@ void CalendarWindow::ShowTitle()
     year_->setChecked(grid_->ShowsYear());
 }
 
-void CalendarWindow::StepView(int count)
+void CalendarWindow::StepView(int count, QWidget *button)
 {
     if (const auto moved = AddToDate(grid_->Cursor(), grid_->ShowsYear() ? DateUnit::Year : DateUnit::Month, count))
         grid_->MoveCursor(*moved);
+    PressNews::Of(button)->Tell(title_->text());
 }
 
 ChartDrawing CalendarWindow::Drawing() const

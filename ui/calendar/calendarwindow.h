@@ -50,7 +50,7 @@ private:
     // The print job's name: the window's title and what it shows.
     QString JobName() const;
     void ShowTitle();
-    void StepView(int count);
+    void StepView(int count, QWidget *button);
 
     const AppState &state_;
     SaveDrawing saveAs_;
