@@ -150,6 +150,16 @@ print("told on Previous:", told)
 if ("Previous", month_before) not in told:
     sys.exit("FAIL: Previous did not tell the month it shows, %s" % month_before)
 
+# Back to the days: the cursor's day is heard last, after the table's own name.
+focus_events.clear()
+key("shift+Tab")
+pump(1.0)
+before = day.replace(day=1) - datetime.timedelta(days=1)
+cursor = before.replace(day=min(day.day, before.day))
+print("back in the days:", focus_events)
+if not focus_events or focus_events[-1][0] != pyatspi.ROLE_TABLE_CELL or not focus_events[-1][1].startswith(heard_as(cursor)):
+    sys.exit("FAIL: back in the days, the cursor's day %s was not heard last" % cursor)
+
 key("Escape")
 if not wait_for(lambda: all(w.name != "Calendar" for w in application), 50):
     sys.exit("FAIL: Escape did not close the Calendar window")

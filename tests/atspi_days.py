@@ -92,7 +92,7 @@ def button_says(name, pattern):
 
 steps = [
     ("Days… from the chart's menu", ["Menu", "Down", "Down", "Down", "Down", "Return", lambda: give_keyboard("^Days")],
-     [read_as_window, minus_signs, crucial_in_order]),
+     [read_as_window, minus_signs, crucial_in_order, cell_focus]),
     ("Down in the table: the next day's cell heard", ["Down"], [cell_focus]),
     ("Tab to the span", ["Tab"], [focus_is(pyatspi.ROLE_COMBO_BOX, "33 days")]),
     ("Down: 90 days", ["Down"], [no_cell_focus]),

@@ -89,7 +89,9 @@ void CalendarGrid::TellCursor()
 void CalendarGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    TellCursor();
+    // Qt tells the table itself after this event; the cursor's day is told after that, so that it
+    // is what a screen reader ends on.
+    QMetaObject::invokeMethod(this, &CalendarGrid::TellCursor, Qt::QueuedConnection);
 }
 
 QRect CalendarGrid::CellRect(int cell) const

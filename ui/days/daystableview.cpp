@@ -11,4 +11,13 @@ void DaysTableView::currentChanged(const QModelIndex &current, const QModelIndex
         QAbstractItemView::currentChanged(current, previous);  // all but the announcement
 }
 
+void DaysTableView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus() && currentIndex().isValid())
+            QTableView::currentChanged(currentIndex(), currentIndex());
+    }, Qt::QueuedConnection);
+}
+
 }  // namespace ondrix

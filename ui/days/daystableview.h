@@ -9,6 +9,8 @@ namespace ondrix {
 // the focus whenever the current cell changes, focused or not: refilled after a change of the
 // span or a switch, the table was announced while the keys still acted on that control. Here the
 // current cell is told only while the table has the focus. Remove when Qt checks it itself.
+// Taking the focus, the table is told by Qt after its focus event: the current cell is told after
+// that, so that a screen reader ends on the day, not on the table's name.
 class DaysTableView : public QTableView {
     Q_OBJECT
 public:
@@ -16,6 +18,7 @@ public:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 }  // namespace ondrix
