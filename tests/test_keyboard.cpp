@@ -347,6 +347,13 @@ private slots:
         QCOMPARE(green->value(), 255);
         QTest::keyClick(green, Qt::Key_Home);
         QCOMPARE(green->value(), 0);
+        // Page Up raises the value by a page, as Up and Right raise it by one.
+        QTest::keyClick(green, Qt::Key_PageUp);
+        QCOMPARE(green->value(), 10);
+        QTest::keyClick(green, Qt::Key_Up);
+        QCOMPARE(green->value(), 11);
+        QTest::keyClick(green, Qt::Key_PageDown);
+        QCOMPARE(green->value(), 1);
     }
 
     void pagesSwitchFromAnywhere_data()
