@@ -67,7 +67,8 @@ QString Printable(const QString &text)
     QString out;
     for (const char32_t c : text.toUcs4()) {
         const QChar::Category kind = QChar::category(c);
-        if (kind == QChar::Other_Control || kind == QChar::Other_Format || kind == QChar::Separator_Line
+        const bool joiner = c == 0x200C || c == 0x200D;  // part of Persian and Indic names
+        if (kind == QChar::Other_Control || (kind == QChar::Other_Format && !joiner) || kind == QChar::Separator_Line
             || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate || kind == QChar::Other_NotAssigned)
             out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'))
                    + QLatin1Char('}');

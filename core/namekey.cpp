@@ -92,12 +92,25 @@ std::u32string CaseFolded(std::u32string_view text)
     return out;
 }
 
+bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
+
 }  // namespace
 
-std::u32string NameKey(std::u32string_view name) { return Decomposed(CaseFolded(Decomposed(name))); }
+std::u32string NameKey(std::u32string_view name)
+{
+    // A joiner changes how the letters beside it are drawn, not which name it is.
+    std::u32string letters;
+    for (const char32_t c : name)
+        if (!IsJoiner(c))
+            letters.push_back(c);
+    return Decomposed(CaseFolded(Decomposed(letters)));
+}
 
 bool IsRefusedInName(char32_t c)
 {
+    // Persian and Indic names are written with the zero-width non-joiner and joiner.
+    if (IsJoiner(c))
+        return false;
     const CodeRange *range = std::upper_bound(std::begin(kRefused), std::end(kRefused), c,
                                               [](char32_t code, const CodeRange &r) { return code < r.first; });
     return range != std::begin(kRefused) && c <= (range - 1)->last;

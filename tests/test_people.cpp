@@ -97,6 +97,8 @@ TEST(People, NamesAreComparedAsUnicodeSaysAndInvisibleCharactersRefused)
         {"decomposed in another case", "ZOE\u0308", "zo\u00EB", true},
         {"marks in either order", "a\u0323\u0302", "a\u0302\u0323", true},
         {"full case folding", "Stra\u00DFe", "STRASSE", true},
+        {"a joiner changes how letters join, not the name", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627",
+         "\u0639\u0644\u06CC\u0631\u0636\u0627", true},
         {"final sigma", "\u039F\u0394\u03A5\u03A3\u03A3\u0395\u03A5\u03A3", "\u03BF\u03B4\u03C5\u03C3\u03C3\u03B5\u03C5\u03C2", true},
         {"Hangul syllable and its letters", "\uD55C", "\u1112\u1161\u11AB", true},
         {"Cyrillic", "\u0416\u0430\u043D\u043D\u0430", "\u0436\u0410\u041D\u041D\u0410", true},
@@ -112,7 +114,6 @@ TEST(People, NamesAreComparedAsUnicodeSaysAndInvisibleCharactersRefused)
         std::string name;
     } refused[]{
         {"zero-width space", "An\u200Bna"},
-        {"zero-width joiner", "An\u200Dna"},
         {"right-to-left override", "Invoice\u202Efdp.exe"},
         {"an isolate", "\u2067Anna\u2069"},
         {"byte order mark", "\uFEFFAnna"},
@@ -128,6 +129,11 @@ TEST(People, NamesAreComparedAsUnicodeSaysAndInvisibleCharactersRefused)
     EXPECT_EQ(NameProblemOf("ANNA", people), NameProblem::Taken);
     EXPECT_FALSE(NameProblemOf("Jos\u00E9 \u738B", people));
     EXPECT_FALSE(NameProblemOf("\u05E9\u05E8\u05D4", people));  // right-to-left letters are letters
+    // Persian and Indic names are written with joiners; one that only adds a joiner to a name in
+    // the list is that name.
+    EXPECT_FALSE(NameProblemOf("\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", people));
+    EXPECT_FALSE(NameProblemOf("\u0915\u094D\u200D\u0937", people));
+    EXPECT_EQ(NameProblemOf("An\u200Dna", people), NameProblem::Taken);
 
     // A file holding the same name twice, composed and decomposed, keeps the first.
     bool damaged = false;
