@@ -57,11 +57,17 @@ std::vector<Person> PeopleOf(const BoundedRead &read, bool &damaged)
     return PeopleFromJson(read.text, damaged);
 }
 
-// The file people.json stands for: itself, or where its links lead.
+// The file people.json stands for: itself, or where its links lead when that is a file or is
+// yet to be made. A link to a device, a FIFO or a folder stands for itself: what it leads to
+// lies outside the folder, and setting it aside would move /dev/zero.
 fs::path PeopleFileIn(const fs::path &folder)
 {
     const fs::path named = folder / kPeopleFileName;
-    return WholeFile::ThroughLinks(named).value_or(named);
+    const std::optional<fs::path> target = WholeFile::ThroughLinks(named);
+    struct stat info {};
+    if (!target || (::stat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
+        return named;
+    return *target;
 }
 
 bool WriteNew(const fs::path &file, const std::string &bytes)

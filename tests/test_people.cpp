@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -450,6 +451,39 @@ TEST_F(PeopleFile, ALinkedListIsWrittenThrough)
     EXPECT_NE(ReadText(synced / "people.json").find("\"Bo\""), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(synced), {}), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+// A link to something that is no list (a FIFO, a folder, a device such as /dev/zero) is set aside
+// as the link: what it leads to, outside the folder, is neither moved nor replaced.
+TEST_F(PeopleFile, ALinkToNoFileIsSetAsideAsTheLink)
+{
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    const struct {
+        const char *what;
+        std::function<void(const std::filesystem::path &)> make;
+        bool (*still)(const std::filesystem::path &);
+    } targets[]{
+        {"a FIFO", [](const std::filesystem::path &p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         [](const std::filesystem::path &p) { return std::filesystem::is_fifo(p); }},
+        {"a folder", [](const std::filesystem::path &p) { std::filesystem::create_directory(p); },
+         [](const std::filesystem::path &p) { return std::filesystem::is_directory(p); }},
+    };
+    for (const auto &target : targets) {
+        const std::filesystem::path there = elsewhere / target.what;
+        target.make(there);
+        std::filesystem::create_symlink(there, file);
+        const PeopleRead read = LoadPeople(folder.path());
+        EXPECT_TRUE(read.people.empty()) << target.what;
+        EXPECT_TRUE(target.still(there)) << target.what << " was moved";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 1) << target.what;
+        ASSERT_TRUE(read.setAside) << target.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(*read.setAside)) << target.what;
+        EXPECT_EQ(std::filesystem::read_symlink(*read.setAside), there) << target.what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file))) << target.what;
+        std::filesystem::remove(*read.setAside);
+        std::filesystem::remove(there);
+    }
 }
 
 TEST_F(PeopleFile, AnInterruptedWritesLeftoversGoAtTheNextStart)
