@@ -197,6 +197,31 @@ private slots:
         QCOMPARE(s.strokes.size(), again.strokes.size() + 2 * 33 + 2 * 2);
     }
 
+    // A long name is cut to fit the chart, the date always whole; a short one beside it stays whole.
+    void longNamesAreCutToTheChart()
+    {
+        AppState state = State(29152, 29152 + 100);
+        state.People = {{std::string(100, 'W'), 29152}, {"Ben", 30000}};
+        const std::string date = " \u2014 Friday, Feb 1 1980";
+        RecordingPlotSurface plain;
+        DrawGraph(plain, state, {});
+        const auto &caption = plain.texts.back();
+        QVERIFY(caption.topLeft.x >= 0);
+        QVERIFY(caption.text.starts_with("WWW"));
+        QVERIFY(caption.text.ends_with("\u2026" + date));
+
+        state.ComparedPerson = state.People[1];
+        RecordingPlotSurface s;
+        DrawGraph(s, state, {});
+        const std::size_t n = s.texts.size();
+        QVERIFY(s.texts[n - 3].text.starts_with("WWW") && s.texts[n - 3].text.ends_with("\u2026"));
+        QCOMPARE(s.texts[n - 2].text, std::string("Ben"));
+        QCOMPARE(s.texts[n - 1].text, date);
+        QVERIFY(s.texts[n - 3].topLeft.x >= 0);
+        s.SetFontSize(s.texts[n - 1].fontSize);
+        QVERIFY(s.texts[n - 1].topLeft.x + s.TextWidth(date) <= s.ScaleWidth());
+    }
+
     // Unnamed, a person is called by the birth date, so that the two are still told apart.
     void comparisonOfUnnamedDates()
     {

@@ -186,6 +186,45 @@ private slots:
         QCOMPARE(names, std::string("Physical;Emotional;Intellectual;in a ring: a crucial day;"));
     }
 
+    // Whose calendar stands beside the title, on the page: a name too long for the space left is
+    // cut with an ellipsis; a short one is drawn whole.
+    void personLineStaysBesideTheTitle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("Anna") << true;
+        QTest::newRow("a hundred characters") << QString(100, QLatin1Char('W')) << false;
+        QTest::newRow("a hundred two-byte characters") << QString(100, QChar(0x0416)) << false;
+    }
+
+    void personLineStaysBesideTheTitle()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        const auto grid = CalendarMonthOf(kBirth, 2024, 3, 1);
+        CalendarLook look = Look();
+        look.person = name.toStdString() + ", born Wednesday, Oct 24 1979";
+        // A narrow page, so that the recording surface's letters run out of room.
+        constexpr float kNarrow = 100;
+        RecordingPlotSurface s(kNarrow, kHeight);
+        DrawCalendarMonth(s, *grid, look);
+        const auto title = std::find_if(s.texts.begin(), s.texts.end(), [&](const auto &t) { return t.text == look.title; });
+        const auto person = std::find_if(s.texts.begin(), s.texts.end(), [](const auto &t) { return t.text.find(", born") != std::string::npos
+                                                                                                    || t.text.find("\u2026") != std::string::npos; });
+        QVERIFY(title != s.texts.end() && person != s.texts.end());
+        s.SetFontSize(title->fontSize);
+        const float titleEnd = title->topLeft.x + s.TextWidth(title->text);
+        s.SetFontSize(person->fontSize);
+        QVERIFY(person->topLeft.x > titleEnd);
+        QVERIFY(person->topLeft.x + s.TextWidth(person->text) <= kNarrow);
+        QCOMPARE(person->text == look.person, whole);
+        if (!whole) {
+            QVERIFY(person->text.rfind("\u2026") == person->text.size() - 3);
+            // No character cut in two: the text reads back as the same bytes.
+            QVERIFY(QString::fromUtf8(person->text.data(), qsizetype(person->text.size())).toUtf8().toStdString() == person->text);
+        }
+    }
+
     // A year: every day a box tinted by its average, crucial days outlined.
     void yearTintsAndOutlines()
     {

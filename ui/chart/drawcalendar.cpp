@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart/fittedtext.h"
+
 namespace ondrix {
 
 namespace {
@@ -79,9 +81,11 @@ void DrawTitle(PlotSurface &surface, const Page &page, const CalendarLook &look)
     Text(surface, page.pad, page.pad, look.title, ink);
     if (look.person.empty())
         return;
+    const float titleEnd = page.pad + surface.TextWidth(look.title) + 2 * page.pad;
     surface.SetFontSize(FontFor(kTitleShare * page.height * 0.35f));
-    Text(surface, page.width - page.pad - surface.TextWidth(look.person), page.pad + kTitleShare * page.height * 0.25f,
-         look.person, ink);
+    const std::string person = FittedText(surface, look.person, page.width - page.pad - titleEnd);
+    Text(surface, page.width - page.pad - surface.TextWidth(person), page.pad + kTitleShare * page.height * 0.25f,
+         person, ink);
 }
 
 // A year's month 0..11 with its name and weekday letters.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/biorhythm.h"
+#include "ui/chart/fittedtext.h"
 
 namespace ondrix {
 
@@ -94,12 +95,26 @@ void DrawKeySample(PlotSurface &surface, float x, float middle, float length, fl
 void DrawComparisonCaption(PlotSurface &surface, const AppState &state, const std::array<bool, 3> &shown,
                            const DateNames &names)
 {
-    const std::string shownName = KeyName(ShownName(state), state.BirthDate);
+    std::string shownName = KeyName(ShownName(state), state.BirthDate);
     const Person &other = *ComparedOnChart(state);
-    const std::string otherName = KeyName(other.name, other.birth);
+    std::string otherName = KeyName(other.name, other.birth);
     const std::string date = " \u2014 " + LongDateText(state.CurrentDate, names);
     const float space = surface.TextWidth(" ");
     const float sample = 2 * surface.TextHeight(" ");
+    // Two long names share what the samples and the date leave; a short one leaves the rest to
+    // the other.
+    const float forNames = surface.ScaleWidth() - 2 - (2 * sample + 4 * space + surface.TextWidth(date));
+    const float shownWidth = surface.TextWidth(shownName), otherWidth = surface.TextWidth(otherName);
+    if (shownWidth + otherWidth > forNames) {
+        if (shownWidth <= forNames / 2)
+            otherName = FittedText(surface, otherName, forNames - shownWidth);
+        else if (otherWidth <= forNames / 2)
+            shownName = FittedText(surface, shownName, forNames - otherWidth);
+        else {
+            shownName = FittedText(surface, shownName, forNames / 2);
+            otherName = FittedText(surface, otherName, forNames / 2);
+        }
+    }
     const float height = surface.TextHeight(date);
     const float width = sample + space + surface.TextWidth(shownName) + 2 * space + sample + space +
                         surface.TextWidth(otherName) + surface.TextWidth(date);
@@ -143,6 +158,21 @@ std::string ChartCaption(const AppState &state, const DateNames &names)
     return (people.empty() ? std::string() : people + " \u2014 ") + LongDateText(state.CurrentDate, names);
 }
 
+namespace {
+
+// The caption as drawn: a name too long for the picture is cut, the date always shown whole.
+std::string FittedCaption(const PlotSurface &surface, const AppState &state, const DateNames &names)
+{
+    const std::string people = ChartPeopleLabel(state);
+    const std::string date = LongDateText(state.CurrentDate, names);
+    if (people.empty())
+        return date;
+    const std::string dash = " \u2014 ";
+    return FittedText(surface, people, surface.ScaleWidth() - 2 - surface.TextWidth(dash + date)) + dash + date;
+}
+
+}  // namespace
+
 LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSwitches &switches,
                       const DateNames &names)
 {
@@ -178,7 +208,7 @@ LegendTexts DrawGraph(PlotSurface &surface, const AppState &state, const ChartSw
     if (ComparedOnChart(state))
         DrawComparisonCaption(surface, state, shown, names);
     else
-        DrawCaption(surface, ChartCaption(state, names));
+        DrawCaption(surface, FittedCaption(surface, state, names));
 
     return LegendTextsOf(d);
 }
