@@ -73,7 +73,8 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
     const auto decoded = Decoded(trimmed);
     if (!decoded)
         return NameProblem::NotText;
-    if (decoded->empty())
+    // Joiners alone draw nothing: no name.
+    if (decoded->empty() || NameKey(*decoded).empty())
         return NameProblem::Empty;
     if (decoded->size() > kLongestName)
         return NameProblem::TooLong;

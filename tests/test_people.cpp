@@ -135,6 +135,7 @@ TEST(People, NamesAreComparedAsUnicodeSaysAndInvisibleCharactersRefused)
     EXPECT_FALSE(NameProblemOf("\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", people));
     EXPECT_FALSE(NameProblemOf("\u0915\u094D\u200D\u0937", people));
     EXPECT_EQ(NameProblemOf("An\u200Dna", people), NameProblem::Taken);
+    EXPECT_EQ(NameProblemOf("\u200D\u200C", people), NameProblem::Empty);
 
     // A file holding the same name twice, composed and decomposed, keeps the first.
     bool damaged = false;
