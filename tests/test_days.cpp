@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "ui/chart/painterplotsurface.h"
@@ -238,6 +239,28 @@ private slots:
         const QImage unmarked = table->viewport()->grab(cell).toImage();
         QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY2(marked != unmarked, "the current cell looks as any other");
+    }
+
+    // Coming back to the table tells its current day, and leaves the rows where they were scrolled.
+    void takingTheFocusKeepsTheScroll()
+    {
+        WindowHarness h;
+        DaysWindow *days = h.openDays();
+        days->findChild<QComboBox *>(QStringLiteral("span"))->setCurrentIndex(2);
+        auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
+        QApplication::setActiveWindow(days);
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QScrollBar *rows = table->verticalScrollBar();
+        QVERIFY(rows->maximum() > 0);
+        rows->setValue(rows->maximum());
+        days->findChild<QComboBox *>(QStringLiteral("span"))->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!table->hasFocus());
+        table->setFocus(Qt::BacktabFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(rows->value(), rows->maximum());
     }
 
     void copyPutsTheSelectedRowsOnTheClipboard()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/days/daystableview.h"
 
+#include <QAccessible>
+
 namespace ondrix {
 
 void DaysTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -14,9 +16,17 @@ void DaysTableView::currentChanged(const QModelIndex &current, const QModelIndex
 void DaysTableView::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
+    // The event alone: the view's own handling of a new current cell would scroll back to it.
     QMetaObject::invokeMethod(this, [this] {
-        if (hasFocus() && currentIndex().isValid())
-            QTableView::currentChanged(currentIndex(), currentIndex());
+        const QModelIndex current = currentIndex();
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+        if (!hasFocus() || !current.isValid() || !QAccessible::isActive() || !table || !table->tableInterface())
+            return;
+        if (QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column())) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(table->indexOfChild(cell));
+            QAccessible::updateAccessibility(&focus);
+        }
     }, Qt::QueuedConnection);
 }
 
