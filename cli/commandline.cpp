@@ -61,7 +61,8 @@ void Print(const std::string &text)
 }
 
 // What the terminal is given of a text the user typed: controls (a C1 CSI would start an escape
-// sequence), format characters and line separators as \u{XXXX}, never raw.
+// sequence), format characters (but the joiners of Persian and Indic names) and line separators
+// as \u{XXXX}, never raw.
 QString Printable(const QString &text)
 {
     QString out;
@@ -330,10 +331,15 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
     }
     // --help-all is the toolkit's help with its own options too; those are the window's, so the
     // program's help serves for both.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Printed here, not by the parser, which would exit before a failed write could be told.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        Print(parser.helpText().toStdString());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print((QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toStdString());
+        return 0;
+    }
 
     for (const QCommandLineOption &elsewhere : {open, searchProvider})
         if (parser.isSet(elsewhere))

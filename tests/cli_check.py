@@ -330,6 +330,7 @@ check(out.split("\n")[3] == "Mean: %d %%" % math.floor(sum(worked) / 3 + 0.5), "
 # output closed, where no file the program opens may take its place.
 for arguments, closed, reason in ((("--table", "3660"), False, "No space left on device"),
                                   (("--legend",), False, "No space left on device"),
+                                  (("--help",), False, "No space left on device"),
                                   (("--people",), True, "Bad file descriptor")):
     with open("/dev/full", "wb") as full:
         done = subprocess.run([ondrix, *arguments], stdout=full, stderr=subprocess.PIPE, env=env, timeout=60,
