@@ -140,12 +140,17 @@ const Person &PersonArgument(const QString &option, const QString &name, const s
     for (const Person &person : people)
         if (SameName(person.name, name.toStdString()))
             return person;
+    // A few names show what the list holds; a thousand would fill the terminal.
+    constexpr std::size_t kNamesTold = 20;
     QStringList names;
-    for (const Person &person : people)
-        names << QString::fromStdString(person.name);
+    for (std::size_t i = 0; i < people.size() && i < kNamesTold; ++i)
+        names << QString::fromStdString(people[i].name);
+    const QString more = people.size() > kNamesTold
+                             ? QStringLiteral(" and %1 more (--people lists them all)").arg(people.size() - kNamesTold)
+                             : QString();
     throw Failure{kUsage, names.isEmpty() ? QStringLiteral("--%1: nobody is called \"%2\"; the list of people is empty").arg(option, name)
-                                          : QStringLiteral("--%1: nobody is called \"%2\"; the people are: %3")
-                                                .arg(option, name, names.join(QStringLiteral(", ")))};
+                                          : QStringLiteral("--%1: nobody is called \"%2\"; the people are: %3%4")
+                                                .arg(option, name, names.join(QStringLiteral(", ")), more)};
 }
 
 // One of a few words, in any case.

@@ -308,6 +308,12 @@ for arguments in (["--person", "Bo"], ["--people"]):
 code, _, err = run("--legend", "--birth", "2000-01-01")
 check(code == 0 and err == "", "a command without people says nothing of them: %r" % err)
 check(os.path.exists(os.path.join(folder, "people.json")), "the damaged list stays where it is")
+# A long list is named in part where a name is not found.
+with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as out:
+    json.dump([{"name": "P%02d" % i, "birth": "1980-01-%02d" % (i + 1)} for i in range(25)], out)
+code, _, err = run("--person", "Nobody")
+check(code == 2 and "P00, P01" in err and "P19 and 5 more (--people lists them all)" in err and "P20" not in err,
+      "an unknown person among 25: %r" % err)
 with open(os.path.join(folder, "people.json"), "wb") as out:
     out.write(kept_people)
 png = os.path.join(work, "march.png")
