@@ -73,8 +73,9 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
     const auto decoded = Decoded(trimmed);
     if (!decoded)
         return NameProblem::NotText;
+    const std::u32string key = NameKey(*decoded);
     // Joiners alone draw nothing: no name.
-    if (decoded->empty() || NameKey(*decoded).empty())
+    if (key.empty())
         return NameProblem::Empty;
     if (decoded->size() > kLongestName)
         return NameProblem::TooLong;
@@ -82,7 +83,6 @@ std::optional<NameProblem> NameProblemOf(std::string_view name, const std::vecto
     // characters would hide what the name is, or turn the text around it.
     if (std::any_of(decoded->begin(), decoded->end(), IsRefusedInName))
         return NameProblem::NotText;
-    const std::u32string key = NameKeyOf(trimmed);
     for (std::size_t i = 0; i < people.size(); ++i)
         if (i != except && NameKeyOf(people[i].name) == key)
             return NameProblem::Taken;
