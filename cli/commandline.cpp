@@ -22,6 +22,7 @@
 #include "core/chartspan.h"
 #include "core/compatibility.h"
 #include "core/daystable.h"
+#include "core/namekey.h"
 #include "core/sweep.h"
 #include "core/wavwriter.h"
 #include "lifecycle/settingsfolder.h"
@@ -68,8 +69,7 @@ QString Printable(const QString &text)
     QString out;
     for (const char32_t c : text.toUcs4()) {
         const QChar::Category kind = QChar::category(c);
-        const bool joiner = c == 0x200C || c == 0x200D;  // part of Persian and Indic names
-        if (kind == QChar::Other_Control || (kind == QChar::Other_Format && !joiner) || kind == QChar::Separator_Line
+        if (kind == QChar::Other_Control || (kind == QChar::Other_Format && !IsJoiner(c)) || kind == QChar::Separator_Line
             || kind == QChar::Separator_Paragraph || kind == QChar::Other_Surrogate || kind == QChar::Other_NotAssigned)
             out += QStringLiteral("\\u{") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'))
                    + QLatin1Char('}');
@@ -78,6 +78,9 @@ QString Printable(const QString &text)
     }
     return out;
 }
+
+// One line on standard error, with what the user typed made printable.
+void Tell(const QString &message) { std::fprintf(stderr, "ondrix: %s\n", Printable(message).toLocal8Bit().constData()); }
 
 std::filesystem::path PathOf(const QString &folder) { return std::filesystem::path(QFile::encodeName(folder).toStdString()); }
 
@@ -382,12 +385,9 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
     const std::vector<Person> people = ReadPeople(folder, &peopleDamaged);
     // Said where the list is used, so that "nobody is called" is not taken for the whole truth.
     if (peopleDamaged && (parser.isSet(person) || parser.isSet(compare) || parser.isSet(peopleNames) || parser.isSet(notify)))
-        std::fprintf(stderr, "ondrix: %s\n",
-                     Printable(QStringLiteral("the list of people in %1 could not be read whole; people read from it: %2")
-                                   .arg(QFile::decodeName((folder / kPeopleFileName).c_str()))
-                                   .arg(people.size()))
-                         .toLocal8Bit()
-                         .constData());
+        Tell(QStringLiteral("the list of people in %1 could not be read whole; people read from it: %2")
+                 .arg(QFile::decodeName((folder / kPeopleFileName).c_str()))
+                 .arg(people.size()));
 
     AppState state;
     state.Colors = record.Colors;
@@ -553,7 +553,7 @@ int RunCommandLine(const QStringList &arguments, const CommandLineHelpers &helpe
     try {
         status = Run(arguments, helpers, settingsFolder);
     } catch (const Failure &failure) {
-        std::fprintf(stderr, "ondrix: %s\n", Printable(failure.message).toLocal8Bit().constData());
+        Tell(failure.message);
         return failure.status;
     }
     // A table cut short on a full disk, or a legend sent nowhere, is no success.

@@ -92,9 +92,9 @@ std::u32string CaseFolded(std::u32string_view text)
     return out;
 }
 
-bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
-
 }  // namespace
+
+bool IsJoiner(char32_t c) { return c == 0x200C || c == 0x200D; }
 
 std::u32string NameKey(std::u32string_view name)
 {

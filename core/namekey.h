@@ -18,4 +18,7 @@ std::u32string NameKey(std::u32string_view name);
 // names are written with them, and NameKey passes over them.
 bool IsRefusedInName(char32_t c);
 
+// The zero-width non-joiner and joiner, which Persian and Indic names are written with.
+bool IsJoiner(char32_t c);
+
 }  // namespace ondrix
