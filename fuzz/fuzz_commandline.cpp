@@ -27,21 +27,10 @@ namespace {
 // The folder every run works in: the window's files, and where relative names are written.
 const fs::path *g_folder = nullptr;
 
-// --help and --version end the process on purpose, as they should on the command line; and a name
-// with a folder in it could write outside the run's folder.
+// A name with a folder in it could write outside the run's folder.
 bool Runnable(const QString &argument)
 {
-    if (argument.contains(QLatin1Char('/')))
-        return false;
-    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
-        return true;
-    if (!argument.startsWith(QLatin1String("--")))
-        return !argument.contains(QLatin1Char('h')) && !argument.contains(QLatin1Char('v')) && !argument.contains(QLatin1Char('?'));
-    // The parser takes a short option's name after two dashes too: --h is -h.
-    const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
-    return !QStringList{QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version"), QStringLiteral("h"),
-                        QStringLiteral("v"), QStringLiteral("?")}
-                .contains(name);
+    return !argument.contains(QLatin1Char('/'));
 }
 
 }  // namespace
