@@ -380,7 +380,11 @@ int Run(const QStringList &arguments, const CommandLineHelpers &helpers, const s
         settingsFolder ? *settingsFolder
                        : FindSettingsFolder(PathOf(QCoreApplication::applicationDirPath()),
                                             PathOf(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
-    const SettingsRecord record = ReadSettings(folder);
+    bool recordUnreadable = false;
+    const SettingsRecord record = ReadSettings(folder, &recordUnreadable);
+    if (recordUnreadable)
+        Tell(QStringLiteral("the settings in %1 could not be read; the defaults are used")
+                 .arg(QFile::decodeName((folder / kSettingsFileName).c_str())));
     bool peopleDamaged = false;
     const std::vector<Person> people = ReadPeople(folder, &peopleDamaged);
     // Said where the list is used, so that "nobody is called" is not taken for the whole truth.

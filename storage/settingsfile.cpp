@@ -117,14 +117,18 @@ SettingsRecord LoadSettings(const std::filesystem::path &folder, bool *keepable)
     return SettingsFromBytes(std::span(bytes.data(), got));
 }
 
-SettingsRecord ReadSettings(const std::filesystem::path &folder)
+SettingsRecord ReadSettings(const std::filesystem::path &folder, bool *unreadable)
 {
     const auto file = folder / kSettingsFileName;
     SettingsBytes bytes{};
     std::size_t got = 0;
     std::error_code error;
+    if (unreadable)
+        *unreadable = false;
     if (std::filesystem::is_regular_file(file, error)) {
         std::ifstream stream(file, std::ios::binary);
+        if (unreadable)
+            *unreadable = !stream.is_open();
         stream.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
         got = static_cast<std::size_t>(stream.gcount());
     }

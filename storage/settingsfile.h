@@ -49,7 +49,9 @@ bool SettingsFileUsable(const std::filesystem::path &folder);
 
 // For readers that must change nothing: the record as LoadSettings would give it, but a missing
 // file is not created; and whether an existing file could be updated, without creating one.
-[[nodiscard]] SettingsRecord ReadSettings(const std::filesystem::path &folder);
+// *unreadable, when given, says whether a record was there but could not be opened (another
+// user's file), so that the defaults given are not taken for the user's own.
+[[nodiscard]] SettingsRecord ReadSettings(const std::filesystem::path &folder, bool *unreadable = nullptr);
 bool SettingsFileWritable(const std::filesystem::path &folder);
 
 // Writes the record as a whole new file of 44 bytes, beside the old one and renamed over it: it

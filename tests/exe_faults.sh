@@ -243,6 +243,21 @@ config=$home/.config/Ondrix/Ondrix.dat
 HOME=$home start "$dir" "$config"
 stop "$pid"
 check "unwritable folder: its record is carried to the user's folder" cmp -s "$config" "$work/expected.dat"
+
+# A record the user cannot read (another user's): the command line says that the defaults it uses
+# are not the user's own; a readable record is read without a word.
+dir=$(install_copy unreadable-record)
+home=$work/home-unreadable
+mkdir -p "$home/.config/Ondrix"
+distinct_record "$home/.config/Ondrix/Ondrix.dat"
+[ "$(id -u)" -eq 0 ] && chown -R nobody "$home" && chown root "$home/.config/Ondrix/Ondrix.dat"
+chmod 000 "$home/.config/Ondrix/Ondrix.dat"
+legend=$(HOME=$home ${run_as:-} "$dir/ondrix" --legend 2>"$work/unreadable.err")
+check "unreadable record: the command line says so" grep -q "Ondrix.dat could not be read; the defaults are used" "$work/unreadable.err"
+check "unreadable record: the legend is still printed" [ -n "$legend" ]
+chmod 644 "$home/.config/Ondrix/Ondrix.dat"
+HOME=$home ${run_as:-} "$dir/ondrix" --legend >/dev/null 2>"$work/readable.err"
+check "readable record: nothing is said" [ ! -s "$work/readable.err" ]
 run_as=""
 
 # Two copies at once: each writes a whole record, and the one that ends last decides.
