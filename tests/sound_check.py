@@ -25,6 +25,11 @@ check = Checks()
 
 def tones(frames):
     """Each run of sound longer than 30 ms (a day's tone, not a click), by its pitch."""
+    return [pitch for pitch, _ in tone_runs(frames)]
+
+
+def tone_runs(frames):
+    """Each run of sound longer than 30 ms, as its pitch and its length in frames."""
     loud = list(abs(frames).max(axis=1) > 0.002) + [False] * 221  # silence after the last
     runs, start, quiet = [], None, 0
     for i, on in enumerate(loud):
@@ -36,7 +41,8 @@ def tones(frames):
             quiet += 1
             if quiet > 220:  # 5 ms of silence ends a run
                 if i - quiet - start > 1323:
-                    runs.append(sweeptrack.peak_frequency(frames[start + 200 : i - quiet - 200].sum(axis=1)))
+                    runs.append((sweeptrack.peak_frequency(frames[start + 200 : i - quiet - 200].sum(axis=1)),
+                                 i - quiet - start))
                 start, quiet = None, 0
     return runs
 
@@ -68,7 +74,7 @@ def run_window(env):
     chart = wait_for(lambda: find(application, lambda a: a.getRole() == pyatspi.ROLE_CHART))
     chart.queryComponent().grabFocus()
     wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
-    return window, chart
+    return window, chart, application
 
 
 def key(*keys):
@@ -80,7 +86,7 @@ raw = os.path.join(work, "recorded.raw")
 recorder = subprocess.Popen(["parec", "-d", "ondrix_check.monitor", "--format=s16le", "--rate=44100", "--channels=2",
                              "--raw", raw])
 wait_for(lambda: os.path.exists(raw) and os.path.getsize(raw) > 0)
-window, chart = run_window(os.environ.copy())
+window, chart, application = run_window(os.environ.copy())
 maps = open("/proc/%d/maps" % window.pid).read()
 check("libQt6Multimedia" not in maps, "the window starts without Qt Multimedia")
 key("Down", "Down")  # the emotional cycle alone
@@ -100,6 +106,69 @@ check(len(heard) == len(expected), "the server played %d tones, the WAV has %d" 
 worst = max((abs(a - b) for a, b in zip(heard, expected)), default=None)
 check(worst is not None and worst < 1.0, "each tone's pitch as in the WAV, within 1 Hz (worst %s)" % worst)
 
+
+
+def record(name):
+    path = os.path.join(work, name)
+    recorder = subprocess.Popen(["parec", "-d", "ondrix_check.monitor", "--format=s16le", "--rate=44100",
+                                 "--channels=2", "--raw", path])
+    wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0)
+    return recorder, path
+
+
+def sounding(recording):
+    """Waits until the recording holds sound: the server takes a while to start a stream."""
+    return wait_for(lambda: sweeptrack.onset(sweeptrack.read_raw(recording[1]), threshold=0.002) is not None)
+
+
+def heard_in(recording):
+    recorder, path = recording
+    time.sleep(0.5)
+    recorder.terminate()
+    recorder.wait()
+    return tone_runs(sweeptrack.read_raw(path))
+
+
+# - while playing: the sound goes on at the normal speed from the day it reached, not again from
+# the first day. The recording taps the sink before its latency, so it may have heard up to three
+# days more than a listener when the speed changed; those are heard again, and none is passed by.
+recording = record("speed.raw")
+key("p")
+check(wait_for(lambda: chart.description.startswith("Playing Emotional.")) is not None, "P again: " + chart.description)
+check(sounding(recording) is not None, "P again: the sound began")
+time.sleep(0.8)  # about a third of the way at the fast speed
+key("minus")
+check(wait_for(lambda: chart.description.startswith("Sound speed normal.")) is not None, "-: " + chart.description)
+check(wait_for(lambda: chart.description.startswith("Sound stopped."), attempts=300) is not None,
+      "played to its end after -: " + chart.description)
+runs = heard_in(recording)
+pitches = [pitch for pitch, _ in runs]
+same = next((i for i, (a, b) in enumerate(zip(pitches, expected)) if abs(a - b) >= 1.0), min(len(pitches), len(expected)))
+went_on = any(len(pitches) - same == 33 - start
+              and all(abs(a - b) < 1.0 for a, b in zip(pitches[same:], expected[start:]))
+              for start in range(same - 3, same + 1))
+check(0 < same and went_on, "the days heard went on from day %d: %s" % (same, [round(p) for p in pitches]))
+fast_tone, normal_tone = sweeptrack.TIMING["fast"][1], sweeptrack.TIMING["normal"][1]
+check(runs and runs[0][1] < (fast_tone + normal_tone) / 2 < runs[-1][1],
+      "the first tone fast, the last normal: %s" % [length for _, length in runs])
+
+# Another chart stops the sound: it told of the chart before.
+recording = record("dates.raw")
+key("p")
+check(wait_for(lambda: chart.description.startswith("Playing Emotional.")) is not None, "P once more: " + chart.description)
+check(sounding(recording) is not None, "P once more: the sound began")
+time.sleep(0.3)
+button = lambda name: find(application, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+button("Day forth").queryAction().doAction(0)
+check(wait_for(lambda: "Jan 18" in chart.description) is not None, "the chart is a day later: " + chart.description)
+time.sleep(3)  # long enough for twenty more days, had the sound gone on
+runs = heard_in(recording)
+check(0 < len(runs) < 10, "the sound stopped with the chart's change: %d tones of 33" % len(runs))
+button("Day back").queryAction().doAction(0)
+check(wait_for(lambda: "Jan 17" in chart.description) is not None, "the chart back on its day: " + chart.description)
+chart.queryComponent().grabFocus()
+wait_for(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED))
+
 # Esc while playing stops the sound, not the window.
 key("p")
 wait_for(lambda: chart.description.startswith("Playing"))
@@ -107,12 +176,25 @@ key("Escape")
 check(wait_for(lambda: chart.description.startswith("Sound stopped.")) is not None, "Esc stopped the sound: " + chart.description)
 time.sleep(0.5)
 check(window.poll() is None, "Esc while playing left the window open")
+
+# The sound server gone while playing: told as a loss, not as an end, with the cursor where the
+# sound was. The last check on this server.
+recording = record("lost.raw")
+key("p")
+check(wait_for(lambda: chart.description.startswith("Playing")) is not None, "P before the loss: " + chart.description)
+check(sounding(recording) is not None, "P before the loss: the sound began")
+time.sleep(0.6)
+os.kill(int(os.environ["SOUND_SERVER_PID"]), 9)
+check(wait_for(lambda: chart.description.startswith("Sound output lost.")) is not None, "the server killed: " + chart.description)
+check("Jan 1 2000" not in chart.description and "Feb 2 2000" not in chart.description,
+      "the cursor stayed where the sound was: " + chart.description)
+recording[0].wait()
 key("Escape")
 check(wait_for(lambda: window.poll() is not None) is not None, "Esc, not playing, ended the program")
 
 # No sound server: said once, and the window goes on.
 env = dict(os.environ, PULSE_SERVER="unix:" + os.path.join(work, "no-such-server"))
-window, chart = run_window(env)
+window, chart, _ = run_window(env)
 started = time.monotonic()
 key("p")
 check(wait_for(lambda: chart.description.startswith("No sound output")) is not None, "no server: " + chart.description)

@@ -22,7 +22,7 @@ HOME=$work/home XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-
     --disallow-exit -F "$work/pulse/server.pa" --log-target=file:"$work/pulse/log" >/dev/null 2>&1 &
 pulse=$!
 trap 'kill $xvfb $pulse 2>/dev/null; wait $pulse 2>/dev/null; rm -rf "$work"' EXIT
-export PULSE_SERVER=unix:$work/pulse/native
+export PULSE_SERVER=unix:$work/pulse/native SOUND_SERVER_PID=$pulse
 for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "FAIL: the sound server did not start"; cat "$work/pulse/log"; exit 1; }
 export HOME=$work/home XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb

@@ -187,6 +187,11 @@ void TestChartKeys::speedIsKeptWithTheViewSettings()
     QCOMPARE(ReadViewSettings(f.h.folder.path()).sweepSpeed, SweepSpeed::Fast);
     f.Press(QStringLiteral("="));  // + without Shift
     QVERIFY2(last().startsWith(QLatin1String("Sound speed fast. The fastest.")), qPrintable(last()));
+    // Pressed again, the same answer is heard again.
+    const auto told = listening.DescriptionsTold(f.chart).size();
+    f.Press(QStringLiteral("="));
+    QCOMPARE(listening.DescriptionsTold(f.chart).size(), told + 1);
+    QVERIFY2(last().startsWith(QLatin1String("Sound speed fast. The fastest.")), qPrintable(last()));
     f.Press(QStringLiteral("- -"));
     QVERIFY2(last().startsWith(QLatin1String("Sound speed slow.")), qPrintable(last()));
     QCOMPARE(ReadViewSettings(f.h.folder.path()).sweepSpeed, SweepSpeed::Slow);
@@ -236,24 +241,30 @@ void TestChartKeys::helpFitsOnTheScreen()
     QCOMPARE(lines.join(QLatin1Char(' ')), ChartKeys::KeysText());
 }
 
-// No plugin beside the program, then the plugin but no sound server: "No sound output", at once,
-// and the toolkit's multimedia library only loaded once the plugin was there to load it.
+// No plugin beside the program, then the plugin but no sound server: "No sound output" and why,
+// at once, heard and shown, and the toolkit's multimedia library only loaded once the plugin was
+// there to load it.
 void TestChartKeys::noSoundOutputIsToldAndEscStillEnds()
 {
     ChartFocused f;
     QVERIFY(!MultimediaLoaded());
     const AccessibilityEvents listening;
+    const auto last = [&] { return listening.DescriptionsTold(f.chart).back(); };
     f.Press(QStringLiteral("P"));
-    QVERIFY2(listening.DescriptionsTold(f.chart).back().startsWith(QLatin1String("No sound output ")),
-             qPrintable(listening.DescriptionsTold(f.chart).back()));
+    QVERIFY2(last().startsWith(QLatin1String("No sound output: no sound plugin at ")), qPrintable(last()));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QLatin1String("No sound output: ")), qPrintable(QToolTip::text()));
     QVERIFY(!MultimediaLoaded());
     QVERIFY(!WindowProbe::ChartKeyboard(f.h.w()).SoundPlaying());
+    // Pressed again, heard again.
+    const auto told = listening.DescriptionsTold(f.chart).size();
+    f.Press(QStringLiteral("P"));
+    QCOMPARE(listening.DescriptionsTold(f.chart).size(), told + 1);
 
     QVERIFY(QFile::copy(QStringLiteral(ONDRIX_SOUND_PLUGIN),
                         QString::fromStdString((f.h.folder.path() / SoundPlayer::kPluginFileName).string())));
     f.Press(QStringLiteral("Right P"));
-    QVERIFY2(listening.DescriptionsTold(f.chart).back().startsWith(QLatin1String("No sound output Tuesday, Jan 18 2000")),
-             qPrintable(listening.DescriptionsTold(f.chart).back()));
+    QVERIFY2(last().startsWith(QLatin1String("No sound output: no sound device. Tuesday, Jan 18 2000")), qPrintable(last()));
     QVERIFY(MultimediaLoaded());
     QVERIFY(!WindowProbe::ChartKeyboard(f.h.w()).SoundPlaying());
     // Not playing, Esc keeps its meaning: the window ends.

@@ -224,6 +224,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::AudioSinkOutput</name>
+    <message>
+        <source>no sound device</source>
+        <translation>kein Tonausgabegerät</translation>
+    </message>
+    <message>
+        <source>the sound device takes no 16-bit stereo</source>
+        <translation>das Tonausgabegerät nimmt kein 16-Bit-Stereo an</translation>
+    </message>
+    <message>
+        <source>the sound device could not be opened</source>
+        <translation>das Tonausgabegerät ließ sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::CalendarGrid</name>
     <message>
         <source>The year; the table holds the cursor&apos;s month</source>
@@ -434,10 +449,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ton angehalten.</translation>
     </message>
     <message>
-        <source>No sound output</source>
-        <translation>Keine Tonausgabe</translation>
-    </message>
-    <message>
         <source>Playing %1.</source>
         <translation>Wiedergabe: %1.</translation>
     </message>
@@ -452,6 +463,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The slowest.</source>
         <translation>Das langsamste.</translation>
+    </message>
+    <message>
+        <source>Sound output lost.</source>
+        <translation>Tonausgabe verloren.</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Keine Tonausgabe: %1.</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,21 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ondrix::AudioSinkOutput</name>
+    <message>
+        <source>no sound device</source>
+        <translation>aucun périphérique audio</translation>
+    </message>
+    <message>
+        <source>the sound device takes no 16-bit stereo</source>
+        <translation>le périphérique audio n’accepte pas la stéréo 16 bits</translation>
+    </message>
+    <message>
+        <source>the sound device could not be opened</source>
+        <translation>le périphérique audio n’a pas pu être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>ondrix::CalendarGrid</name>
     <message>
         <source>The year; the table holds the cursor&apos;s month</source>
@@ -434,10 +449,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Son arrêté.</translation>
     </message>
     <message>
-        <source>No sound output</source>
-        <translation>Pas de sortie audio</translation>
-    </message>
-    <message>
         <source>Playing %1.</source>
         <translation>Lecture audio : %1.</translation>
     </message>
@@ -452,6 +463,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The slowest.</source>
         <translation>La plus lente.</translation>
+    </message>
+    <message>
+        <source>Sound output lost.</source>
+        <translation>Sortie audio perdue.</translation>
+    </message>
+    <message>
+        <source>No sound output: %1.</source>
+        <translation>Pas de sortie audio : %1.</translation>
     </message>
 </context>
 <context>

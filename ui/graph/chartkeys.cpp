@@ -180,10 +180,20 @@ void ChartKeys::PlayOrStop()
         player_ = new SoundPlayer(programFolder_, this);
         connect(player_, &SoundPlayer::dayReached, this,
                 [this](const BiorhythmCycle *, int dayIndex) { chart_.FollowCursor(dayIndex - kHalfSpan); });
-        // Stopped or played out: the day where the sound ended is read.
-        connect(player_, &SoundPlayer::playingEnded, this,
-                [this] { chart_.SetCursor(chart_.CursorOffset(), tr("Sound stopped.")); });
+        // The day where the sound ended is read.
+        connect(player_, &SoundPlayer::playingEnded, this, [this](SoundPlayer::Ending ending) {
+            if (ending == SoundPlayer::Ending::OutputLost)
+                TellTrouble(tr("Sound output lost."));
+            else
+                chart_.SetCursor(chart_.CursorOffset(), tr("Sound stopped."));
+        });
     }
+    if (PlaySweep(std::nullopt))
+        chart_.Announce(tr("Playing %1.").arg(ChoiceName()));
+}
+
+bool ChartKeys::PlaySweep(std::optional<SweepPlace> from)
+{
     SweepCycles cycles = SweepCycles::All;
     if (graph_.WalkCycle() == &kPhysical)
         cycles = SweepCycles::Physical;
@@ -192,12 +202,18 @@ void ChartKeys::PlayOrStop()
     else if (graph_.WalkCycle() == &kIntellectual)
         cycles = SweepCycles::Intellectual;
     QString error;
-    if (!player_->Play(SynthesizeSweep({state_.BirthDate, state_.CurrentDate, cycles, view_.sweepSpeed, view_.sweepPitch}),
-                       &error)) {
-        chart_.Announce(tr("No sound output"));
-        return;
-    }
-    chart_.Announce(tr("Playing %1.").arg(ChoiceName()));
+    if (player_->Play(SynthesizeSweep({state_.BirthDate, state_.CurrentDate, cycles, view_.sweepSpeed, view_.sweepPitch}),
+                      &error, from))
+        return true;
+    TellTrouble(tr("No sound output: %1.").arg(error));
+    return false;
+}
+
+void ChartKeys::TellTrouble(const QString &trouble)
+{
+    // Heard before the day, and shown beside the chart, where a sighted user has nothing else.
+    chart_.Announce(trouble);
+    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), trouble, &chart_);
 }
 
 void ChartKeys::ChangeSpeed(int by)
@@ -210,6 +226,9 @@ void ChartKeys::ChangeSpeed(int by)
     // cannot be kept, the speed holds for this run and the next start takes the default. The
     // file's other settings are kept as it holds them: the Days window writes its own there.
     static_cast<void>(ChangeViewSettings(settingsFolder_, [this](ViewSettings &kept) { kept.sweepSpeed = view_.sweepSpeed; }));
+    // A sound playing goes on at the new speed from the day it has reached.
+    if (next != now && SoundPlaying() && !PlaySweep(player_->Place()))
+        return;
     const QString speed = tr("Sound speed %1.").arg(SpeedName(view_.sweepSpeed));
     chart_.Announce(next == now ? speed + QLatin1Char(' ') + (by > 0 ? tr("The fastest.") : tr("The slowest.")) : speed);
 }

@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <filesystem>
+#include <optional>
 
 #include "core/appstate.h"
 #include "core/chartwalk.h"
+#include "core/sweep.h"
 #include "storage/viewsettingsfile.h"
 
 namespace ondrix {
@@ -40,6 +42,10 @@ private:
     void ChooseCycle(int by);
     void Jump(WalkMark mark, int step);
     void PlayOrStop();
+    // Plays the chart's sweep as the walk and speed choose it, from its start or from a day; a
+    // failure is told.
+    bool PlaySweep(std::optional<SweepPlace> from);
+    void TellTrouble(const QString &trouble);
     void ChangeSpeed(int by);
     void TellKeys();
     QString ChoiceName() const;

@@ -56,17 +56,23 @@ void ChartView::SetNameAndSummary(const QString &name, const QString &summary)
 
 void ChartView::SetReadings(std::function<QString(int)> reading) { reading_ = std::move(reading); }
 
-void ChartView::SetDescription(const QString &description)
+void ChartView::SetDescription(const QString &description, Telling telling)
 {
     shown_ = description;
     // Told to assistive tools, so that a screen reader on the chart reads the new day.
-    TellDescription(this, status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description);
+    const QString told = status_.isEmpty() ? description : status_ + QStringLiteral(" ") + description;
+    // Qt raises the change event at every setting: a key's answer is heard at every press, even
+    // when it is the same, where a redraw that changes nothing stays silent.
+    if (telling == Telling::EveryTime)
+        setAccessibleDescription(told);
+    else
+        TellDescription(this, told);
 }
 
 void ChartView::TellStatus(const QString &status)
 {
     status_ = status;
-    SetDescription(shown_);
+    SetDescription(shown_, Telling::EveryTime);
 }
 
 void ChartView::SetCursor(int offset, const QString &sayFirst)
@@ -75,7 +81,7 @@ void ChartView::SetCursor(int offset, const QString &sayFirst)
     walked_ = true;
     status_ = sayFirst;
     if (reading_)
-        SetDescription(reading_(cursor_));
+        SetDescription(reading_(cursor_), Telling::EveryTime);
     update();
 }
 
@@ -89,7 +95,7 @@ void ChartView::FollowCursor(int offset)
 void ChartView::Announce(const QString &text)
 {
     status_ = text;
-    SetDescription(walked_ && reading_ ? reading_(cursor_) : summary_);
+    SetDescription(walked_ && reading_ ? reading_(cursor_) : summary_, Telling::EveryTime);
 }
 
 int ChartView::ColumnX(int offset) const

@@ -66,7 +66,8 @@ protected:
 private:
     // The tooltip's text, made to wrap within the window when it is wider.
     QString WithinWindow(const QString &text) const;
-    void SetDescription(const QString &description);
+    enum class Telling { WhenChanged, EveryTime };
+    void SetDescription(const QString &description, Telling telling = Telling::WhenChanged);
     // The place from the centred day of the column nearest x; nothing off the chart's days.
     std::optional<int> OffsetAt(int x) const;
     int ColumnX(int offset) const;

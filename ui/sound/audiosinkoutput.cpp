@@ -3,6 +3,7 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <algorithm>
 
@@ -11,7 +12,10 @@ namespace ondrix {
 namespace {
 
 constexpr int kFrameRate = 44100, kChannels = 2, kFrameBytes = 4;
-constexpr qint64 kTailMilliseconds = 150;  // the server's own latency, after the sink's buffer is empty
+constexpr qint64 kTailMilliseconds = 150;  // after the last frame played, for the device behind the server
+
+// Told after "No sound output:" in the window's language.
+QString Reason(const char *reason) { return QCoreApplication::translate("ondrix::AudioSinkOutput", reason); }
 
 }  // namespace
 
@@ -30,7 +34,8 @@ bool AudioSinkOutput::Play(const QByteArray &frames, QString *error)
     format.setSampleFormat(QAudioFormat::Int16);
     if (device.isNull() || !device.isFormatSupported(format)) {
         if (error)
-            *error = device.isNull() ? QStringLiteral("no audio output device") : QStringLiteral("the device takes no 16-bit stereo");
+            *error = device.isNull() ? Reason(QT_TRANSLATE_NOOP("ondrix::AudioSinkOutput", "no sound device"))
+                                     : Reason(QT_TRANSLATE_NOOP("ondrix::AudioSinkOutput", "the sound device takes no 16-bit stereo"));
         return false;
     }
     frames_ = frames;
@@ -44,7 +49,7 @@ bool AudioSinkOutput::Play(const QByteArray &frames, QString *error)
     drained_.invalidate();
     if (sink_->error() != QAudio::NoError || sink_->state() == QAudio::StoppedState) {
         if (error)
-            *error = QStringLiteral("the sound output could not be opened");
+            *error = Reason(QT_TRANSLATE_NOOP("ondrix::AudioSinkOutput", "the sound device could not be opened"));
         Stop();
         return false;
     }
@@ -78,10 +83,10 @@ qint64 AudioSinkOutput::PlayedFrames() const
 {
     if (!sink_)
         return 0;
-    // What the sink took, less what it still holds: the sink does not tell what was heard.
-    const qint64 taken = sink_->processedUSecs() * kFrameRate / 1000000;
-    const qint64 held = std::max<qint64>(0, sink_->bufferSize() - sink_->bytesFree()) / kFrameBytes;
-    return std::clamp<qint64>(taken - held, 0, frames_.size() / kFrameBytes);
+    // The sound server's own clock of the stream (PulseAudio's stream time): what it has played,
+    // not what it was handed, which runs half a second ahead.
+    const qint64 played = sink_->processedUSecs() * kFrameRate / 1000000;
+    return std::clamp<qint64>(played, 0, frames_.size() / kFrameBytes);
 }
 
 }  // namespace ondrix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/sound/soundplayer.h"
 
+#include <algorithm>
+
 #include "ui/plugins/ownplugin.h"
 #include "ui/sound/soundoutput.h"
 
@@ -39,51 +41,85 @@ SoundOutput *SoundPlayer::Output(QString *error)
     return output_.get();
 }
 
-bool SoundPlayer::Play(Sweep sweep, QString *error)
+bool SoundPlayer::Play(Sweep sweep, QString *error, std::optional<SweepPlace> from)
 {
-    Stop();
+    Halt();
     SoundOutput *output = Output(error);
     if (!output)
         return false;
     sweep_ = std::move(sweep);
-    const QByteArray frames(reinterpret_cast<const char *>(sweep_.samples.data()),
-                            static_cast<qsizetype>(sweep_.samples.size() * sizeof(std::int16_t)));
+    firstFrame_ = 0;
+    if (from) {
+        const auto tone = std::find_if(sweep_.tones.begin(), sweep_.tones.end(), [&](const SweepTone &t) {
+            return t.cycle == from->cycle && t.dayIndex == from->dayIndex;
+        });
+        if (tone != sweep_.tones.end())
+            firstFrame_ = tone->slotFrame;
+    }
+    const std::size_t firstSample = firstFrame_ * kSweepChannels;
+    const QByteArray frames(reinterpret_cast<const char *>(sweep_.samples.data() + firstSample),
+                            static_cast<qsizetype>((sweep_.samples.size() - firstSample) * sizeof(std::int16_t)));
     if (!output->Play(frames, error))
         return false;
     playing_ = true;
     place_.reset();
+    playedFrame_ = firstFrame_;
+    looks_ = {};
     follower_.start();
     Follow();
     return true;
 }
 
-void SoundPlayer::Stop()
+void SoundPlayer::Stop() { End(Ending::Stopped); }
+
+void SoundPlayer::Halt()
 {
     follower_.stop();
     if (output_)
         output_->Stop();
-    if (std::exchange(playing_, false))
-        emit playingEnded();
+    playing_ = false;
+}
+
+void SoundPlayer::End(Ending ending)
+{
+    const bool was = playing_;
+    Halt();
+    if (was)
+        emit playingEnded(ending);
 }
 
 bool SoundPlayer::IsPlaying() const { return playing_; }
 
+std::optional<SweepPlace> SoundPlayer::Place() const { return place_; }
+
 void SoundPlayer::Follow()
 {
+    // The output's count, worked out from what the sound server holds, now and then jumps a
+    // buffer ahead, or back to nothing, for one look: the middle of the last three looks passes
+    // such a jump by, and what was heard never goes back.
+    looks_ = {looks_[1], looks_[2], static_cast<std::size_t>(output_->PlayedFrames())};
+    const std::size_t middle = std::max(std::min(looks_[0], looks_[1]), std::min(std::max(looks_[0], looks_[1]), looks_[2]));
+    playedFrame_ = std::max(playedFrame_, firstFrame_ + middle);
     if (!output_->IsPlaying()) {
         // Played to the end: the cursor rests on the last day, which the last look may have missed.
-        if (!sweep_.tones.empty() && output_->PlayedFrames() >= static_cast<qint64>(sweep_.FrameCount())) {
-            const SweepTone &last = sweep_.tones.back();
-            if (!place_ || place_->cycle != last.cycle || place_->dayIndex != last.dayIndex)
-                emit dayReached(last.cycle, last.dayIndex);
+        // Short of the end, the output was lost, and the cursor stays on the last day heard.
+        if (sweep_.tones.empty() || playedFrame_ < sweep_.FrameCount()) {
+            End(Ending::OutputLost);
+            return;
         }
-        Stop();
+        const SweepTone &last = sweep_.tones.back();
+        if (!place_ || place_->cycle != last.cycle || place_->dayIndex != last.dayIndex) {
+            place_ = SweepPlace{last.cycle, last.dayIndex};
+            emit dayReached(last.cycle, last.dayIndex);
+        }
+        End(Ending::PlayedOut);
         return;
     }
-    const auto place = sweep_.PlaceAt(static_cast<std::size_t>(output_->PlayedFrames()));
-    if (place && (!place_ || place->cycle != place_->cycle || place->dayIndex != place_->dayIndex))
+    const auto place = sweep_.PlaceAt(playedFrame_);
+    if (place && (!place_ || place->cycle != place_->cycle || place->dayIndex != place_->dayIndex)) {
+        place_ = place;
         emit dayReached(place->cycle, place->dayIndex);
-    place_ = place;
+    }
 }
 
 }  // namespace ondrix

@@ -106,6 +106,9 @@ frmMain::frmMain(std::filesystem::path settingsFolder, std::filesystem::path pro
         graphPage->RefreshGraphPage();
     });
     chartKeys = new ChartKeys(*graphPage, model_.State(), names, settingsFolder_, programFolder_, this);
+    // The chart's sound tells of the chart it was made from: another chart stops it.
+    for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged})
+        connect(&model_, changed, chartKeys, &ChartKeys::StopSound);
 
     // Tab visits the shown page in reading order, then the tab strip and Exit, and comes round;
     // the hidden pages' controls are passed by.
