@@ -125,10 +125,12 @@ std::optional<QStringList> DesktopSearch::OpenArguments(const QString &id)
     const auto parsed = Parse(id);
     if (!parsed)
         return std::nullopt;
+    // Each value joined to its option: a name standing alone that looks like an option ("-platform",
+    // "--search-provider") would be taken for one, by the toolkit or by the launcher.
     QStringList arguments{QStringLiteral("--open")};
     if (parsed->name)
-        arguments << QStringLiteral("--person") << *parsed->name;
-    arguments << QStringLiteral("--date") << QString::fromStdString(IsoDate(parsed->day));
+        arguments << QStringLiteral("--person=") + *parsed->name;
+    arguments << QStringLiteral("--date=") + QString::fromStdString(IsoDate(parsed->day));
     return arguments;
 }
 

@@ -22,11 +22,18 @@ void Print(const QString &text)
     std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stdout);
 }
 
-// Hears what becomes of the notifications sent: clicked, or closed.
+// Hears what becomes of the notifications sent: clicked, or closed. Listening starts before the
+// first is sent: a server may close one before it answers with its number, and tells that once.
 class NotificationEvents : public QObject {
     Q_OBJECT
 public:
-    explicit NotificationEvents(std::set<uint> open) : open_(std::move(open)) {}
+    // A notification sent, by the number its server gave it, unless it has already been closed.
+    void Expect(uint id)
+    {
+        if (settled_.erase(id) == 0)
+            open_.insert(id);
+    }
+    bool Waiting() const { return !open_.empty(); }
 
 public slots:
     void Closed(uint id, uint /*reason*/) { Done(id); }
@@ -41,12 +48,18 @@ public slots:
 private:
     void Done(uint id)
     {
-        open_.erase(id);
+        // Every listener hears of every notification: a number not yet known is kept until it is,
+        // or until the program ends.
+        if (open_.erase(id) == 0) {
+            settled_.insert(id);
+            return;
+        }
         if (open_.empty())
             QCoreApplication::quit();
     }
 
     std::set<uint> open_;
+    std::set<uint> settled_;
 };
 
 }  // namespace
@@ -78,7 +91,14 @@ int Notify(const std::vector<Notice> &notices)
     }
     // A server that reads markup in the body reads names as text only when escaped.
     const bool markup = capabilities.value().contains(QStringLiteral("body-markup"));
-    std::set<uint> open;
+    // Waits for the notifications to be clicked or closed, so that a click can open the window;
+    // a server that never tells is given up after half an hour. D-Bus signals are connected by
+    // name: Qt offers no other way for them.
+    NotificationEvents events;
+    bus.connect(service, QStringLiteral("/org/freedesktop/Notifications"), service, QStringLiteral("NotificationClosed"),
+                &events, SLOT(Closed(uint, uint)));
+    bus.connect(service, QStringLiteral("/org/freedesktop/Notifications"), service, QStringLiteral("ActionInvoked"),
+                &events, SLOT(Invoked(uint, QString)));
     for (const Notice &notice : notices) {
         const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("org.example.Ondrix")}};
         const QDBusReply<uint> id = notifications.call(
@@ -89,18 +109,10 @@ int Notify(const std::vector<Notice> &notices)
             Print(notice.summary + QLatin1Char('\n') + notice.body + QLatin1Char('\n'));
             continue;
         }
-        open.insert(id.value());
+        events.Expect(id.value());
     }
-    if (open.empty())
+    if (!events.Waiting())
         return 0;
-    // Waits for the notifications to be clicked or closed, so that a click can open the window;
-    // a server that never tells is given up after half an hour. D-Bus signals are connected by
-    // name: Qt offers no other way for them.
-    NotificationEvents events(open);
-    bus.connect(service, QStringLiteral("/org/freedesktop/Notifications"), service, QStringLiteral("NotificationClosed"),
-                &events, SLOT(Closed(uint, uint)));
-    bus.connect(service, QStringLiteral("/org/freedesktop/Notifications"), service, QStringLiteral("ActionInvoked"),
-                &events, SLOT(Invoked(uint, QString)));
     QTimer::singleShot(std::chrono::minutes(30), &QCoreApplication::quit);
     QCoreApplication::exec();
     return 0;

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <cstdio>
+#include <cstring>
 
 #include "cli/searchservice.h"
 #include "lifecycle/userfolders.h"
@@ -28,6 +30,12 @@ bool LogInstead(const QString &log, const QString &program, const QStringList &a
 
 int main(int argc, char *argv[])
 {
+    // The bus starts it with that one word. Any other came from a command line that only named it
+    // (as "--person --search-provider"), meant for the window or the text commands.
+    if (argc != 2 || std::strcmp(argv[1], "--search-provider") != 0) {
+        std::fputs("ondrix: --search-provider is run alone, as \"ondrix --search-provider\"\n", stderr);
+        return 2;
+    }
     ondrix::SettleUserFolders();
     QCoreApplication app(argc, argv);
     const QString log = qEnvironmentVariable("ONDRIX_SEARCH_OPEN_LOG");

@@ -60,7 +60,7 @@ home = os.path.join(work, "home")
 os.makedirs(home)
 folder = os.path.join(work, "program")
 os.makedirs(folder)
-for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-vector.so"):
+for name in ("ondrix", "ondrix-window", "ondrix-cli", "ondrix-search", "ondrix-vector.so"):
     shutil.copy(os.path.join(os.path.dirname(program), name), folder)
 shutil.copy(about, folder)
 ondrix = os.path.join(folder, "ondrix")
@@ -89,6 +89,9 @@ code, out, _ = run("-h")
 check(code == 0 and "--export-ics" in out and "--notify" in out, "-h")
 code, all_help, _ = run("--help-all")
 check(code == 0 and all_help == out, "--help-all prints the help")
+# The desktop's search is started by the bus alone; named among other words, it is refused.
+code, out, err = run("--person", "--search-provider", "--table", "3")
+check(code == 2 and out == "" and '"ondrix --search-provider"' in err, "--search-provider among others: %d %r" % (code, err))
 
 # The legend for the worked example and for days at both ends of the calendar.
 for birth, date in (("1979-10-24", "2001-04-30"), ("0100-01-01", "0100-01-01"), ("0100-01-01", "3000-12-31"),

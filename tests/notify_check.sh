@@ -64,17 +64,30 @@ dbus-run-session --config-file="$work/bare-bus.conf" -- sh -c '
     work=$0
     dbus-monitor --session "interface=org.freedesktop.Notifications" >"$work/silent-calls.txt" 2>&1 &
     monitor=$!
-    /usr/bin/python3 "$1" >"$work/silent-server.txt" &
+    /usr/bin/python3 "$1" silent >"$work/silent-server.txt" &
     server=$!
     for _ in $(seq 100); do grep -q ready "$work/silent-server.txt" && break; sleep 0.1; done
     timeout 20 "$work/silent/ondrix" --notify --date 1979-10-24 >"$work/silent.txt"
     echo "exit $?" >>"$work/silent.txt"
     sleep 0.3
-    kill $monitor $server 2>/dev/null' "$work" "$(dirname "$0")/silent_notifications.py"
+    kill $monitor $server 2>/dev/null' "$work" "$(dirname "$0")/fake_notifications.py"
+
+# A server that closes each notification at once, telling the bus before it answers: the program
+# hears it and ends (timeout ends one still waiting after 20 s).
+dbus-run-session --config-file="$work/bare-bus.conf" -- sh -c '
+    work=$0
+    /usr/bin/python3 "$1" hasty >"$work/hasty-server.txt" &
+    server=$!
+    for _ in $(seq 100); do grep -q ready "$work/hasty-server.txt" && break; sleep 0.1; done
+    timeout 20 "$work/silent/ondrix" --notify --date 1979-10-24 >"$work/hasty.txt"
+    echo "exit $?" >>"$work/hasty.txt"
+    kill $server 2>/dev/null' "$work" "$(dirname "$0")/fake_notifications.py"
 
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 grep -q ready "$work/silent-server.txt" || fail "the silent server did not start"
+grep -q ready "$work/hasty-server.txt" || fail "the hasty server did not start"
+grep -q '^exit 0$' "$work/hasty.txt" || fail "a server that closes at once: still waiting: $(cat "$work/hasty.txt")"
 grep -q '^exit 0$' "$work/silent.txt" || fail "a silent server: not given up in time: $(cat "$work/silent.txt")"
 grep -q '^Crucial day on Wednesday, Oct 24 1979 for A1, A2, A3 and 2 others$' "$work/silent.txt" || fail "a silent server: the words: $(cat "$work/silent.txt")"
 [ "$(grep -c 'member=Notify\|member=GetCapabilities' "$work/silent-calls.txt")" -le 1 ] || fail "more than one call to a silent server"

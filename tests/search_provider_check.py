@@ -71,7 +71,9 @@ home = os.path.join(work, "home")
 config = os.path.join(home, ".config")
 folder = os.path.join(config, "Ondrix")
 os.makedirs(folder)
-people = {"Anna Berg": "1979-10-24", "<b>Ben</b> & Co": "1990-02-28", "Cy O'Neil <i>": "2001-07-15", "annika": "1985-12-31"}
+# "-platform" is also one of the toolkit's own options.
+people = {"Anna Berg": "1979-10-24", "<b>Ben</b> & Co": "1990-02-28", "Cy O'Neil <i>": "2001-07-15", "annika": "1985-12-31",
+          "-platform": "1966-06-06"}
 with open(os.path.join(folder, "people.json"), "w", encoding="utf-8") as f:
     json.dump([{"name": n, "birth": b} for n, b in people.items()], f)
 people_stamp = os.stat(os.path.join(folder, "people.json")).st_mtime_ns
@@ -219,7 +221,7 @@ ids = call(GNOME, "GetInitialResultSet", strv(["ben", "2030-06-01"]))[0]
 call(GNOME, "ActivateResult", text(ids[0]), strv(["ben", "2030-06-01"]), "uint32 0")
 call(GNOME, "LaunchSearch", strv(["ben"]), "uint32 0")
 commands = opened_commands()
-check(commands == [[program, "--open", "--person", "<b>Ben</b> & Co", "--date", "2030-06-01"], [program]],
+check(commands == [[program, "--open", "--person=<b>Ben</b> & Co", "--date=2030-06-01"], [program]],
       "activating opens the window on the person and day; the search, the window: %s" % commands)
 
 # KRunner: its one action, a match per person with the reading beneath, and Run as activation.
@@ -237,8 +239,13 @@ for query, names, day in [("anna", ["Anna Berg"], None), ("<b>Ben</b> & Co", ["<
         check(matches and matches[0][3] == 100, "the whole name typed is an exact match")
 matches = call(KRUNNER, "Match", text("cy 2029-03-03"))[0]
 call(KRUNNER, "Run", text(matches[0][0]), text(""))
-check(opened_commands()[-1] == [program, "--open", "--person", "Cy O'Neil <i>", "--date", "2029-03-03"],
+check(opened_commands()[-1] == [program, "--open", "--person=Cy O'Neil <i>", "--date=2029-03-03"],
       "KRunner's Run opens the window on the person and day: %s" % opened_commands()[-1])
+# A name that the toolkit would take for its own option stays the person's.
+ids = call(GNOME, "GetInitialResultSet", strv(["-platform", "2029-03-03"]))[0]
+call(GNOME, "ActivateResult", text(ids[0]), strv(["-platform", "2029-03-03"]), "uint32 0")
+check(opened_commands()[-1] == [program, "--open", "--person=-platform", "--date=2029-03-03"],
+      "activating -platform opens the window on that person: %s" % opened_commands()[-1])
 
 # Read, never written: the list as it was, and no record made where there was none.
 check(os.stat(os.path.join(folder, "people.json")).st_mtime_ns == people_stamp and not os.path.exists(os.path.join(folder, "Ondrix.dat")),
@@ -257,8 +264,8 @@ status = window.wait(timeout=60)
 with open(record, "rb") as f:
     birth, chart = struct.unpack("<dd", f.read(16))
 epoch = datetime.date(1899, 12, 30)
-check(status == 0 and birth == (iso(people["Cy O'Neil <i>"]) - epoch).days and chart == (iso("2029-03-03") - epoch).days,
-      "the window opened showed Cy on 3 March 2029: %s, %s, exit %s" % (birth, chart, status))
+check(status == 0 and birth == (iso(people["-platform"]) - epoch).days and chart == (iso("2029-03-03") - epoch).days,
+      "the window opened showed -platform on 3 March 2029: %s, %s, exit %s" % (birth, chart, status))
 
 # A result activated while a window is open is shown in that window: the command it runs hands the
 # person and day over on the bus and ends, and the open window's record says it showed them.
@@ -279,7 +286,7 @@ status = window.wait(timeout=60)
 with open(record, "rb") as f:
     birth, chart = struct.unpack("<dd", f.read(16))
 check(status == 0 and birth == (iso(people["<b>Ben</b> & Co"]) - epoch).days and chart == (iso("2027-01-05") - epoch).days,
-      "the open window, which showed Cy, showed Ben on 5 January 2027: %s, %s, exit %s" % (birth, chart, status))
+      "the open window, which showed -platform, showed Ben on 5 January 2027: %s, %s, exit %s" % (birth, chart, status))
 
 # An empty list: the shown birth date (now Ben's, from the record the open window left) is the one result,
 # called by that date, for the words that find everyone.

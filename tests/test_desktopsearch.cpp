@@ -72,8 +72,9 @@ TEST(DesktopSearch, IdsGiveTheirPersonAndDayAndNothingElse)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->name, "Anna Berg");
     EXPECT_EQ(DesktopSearch::OpenArguments("2001-04-30 Ben & <b>Co</b>"),
-              (QStringList{"--open", "--person", "Ben & <b>Co</b>", "--date", "2001-04-30"}));
-    EXPECT_EQ(DesktopSearch::OpenArguments("2001-04-30"), (QStringList{"--open", "--date", "2001-04-30"}));
+              (QStringList{"--open", "--person=Ben & <b>Co</b>", "--date=2001-04-30"}));
+    EXPECT_EQ(DesktopSearch::OpenArguments("2001-04-30 -platform"), (QStringList{"--open", "--person=-platform", "--date=2001-04-30"}));
+    EXPECT_EQ(DesktopSearch::OpenArguments("2001-04-30"), (QStringList{"--open", "--date=2001-04-30"}));
     for (const char *id : {"", "2001-04-3", "2001-04-30x", "2001-04-30 ", "2001-02-30 Anna Berg", "Anna Berg", "2001-04-30 Nobody"}) {
         EXPECT_FALSE(search.ResultOf(QString::fromUtf8(id))) << id;
         if (QString::fromUtf8(id) != QStringLiteral("2001-04-30 Nobody")) {

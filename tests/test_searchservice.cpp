@@ -29,8 +29,8 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("a person") << "2030-06-01 Anna" << true
-                                  << QStringList{"--open", "--person", "Anna", "--date", "2030-06-01"};
-        QTest::newRow("the shown birth date") << "2030-06-01" << true << QStringList{"--open", "--date", "2030-06-01"};
+                                  << QStringList{"--open", "--person=Anna", "--date=2030-06-01"};
+        QTest::newRow("the shown birth date") << "2030-06-01" << true << QStringList{"--open", "--date=2030-06-01"};
         QTest::newRow("the search itself") << QString() << true << QStringList();
         QTest::newRow("no such id") << "Anna" << false << QStringList();
     }
