@@ -343,6 +343,30 @@ private slots:
         box->close();
     }
 
+    // A list that can be neither read whole nor kept aside is told of once, however often it is
+    // read again for a person asked for on the bus.
+    void aDamagedFileThatStaysIsToldOnce()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)), false);
+        std::ofstream(h.folder.path() / kPeopleFileName) << R"([{"name": "Anna", "birth": "1980-05-17"}, 42])";
+        std::ofstream(h.folder.path() / "people.json.damaged") << "taken";
+        for (int n = 2; n < 1000; ++n)
+            std::ofstream(h.folder.path() / ("people.json.damaged." + std::to_string(n))) << "taken";
+        h.w().Form_Load();
+        QVERIFY(h.waitForFirstFrame());
+        const auto boxes = [&] { return h.w().findChildren<QMessageBox *>(QStringLiteral("peopleDamaged")); };
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(boxes().front()->text().contains(QLatin1String("kept aside either")));
+        for (int asked = 0; asked < 3; ++asked)
+            h.w().ShowPersonOnDay(std::string("Anna"), Day(2030, 1, 1));
+        QCOMPARE(boxes().size(), 1);
+        boxes().front()->close();
+        QTRY_COMPARE(boxes().size(), 0);
+        h.w().ShowPersonOnDay(std::string("Anna"), Day(2030, 1, 2));
+        QCOMPARE(boxes().size(), 0);
+        QCOMPARE(h.state().CurrentDate, Day(2030, 1, 2));
+    }
+
 private:
     static QString Caption(const WindowHarness &h) { return QString::fromStdString(h.chart.texts.back().text); }
 };

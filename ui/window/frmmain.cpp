@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "storage/abouttext.h"
 #include "storage/peoplefile.h"
@@ -190,7 +191,11 @@ void frmMain::LoadPeople()
     PeopleRead read = ondrix::LoadPeople(settingsFolder_);
     const int count = int(read.people.size());
     model_.SetPeople(std::move(read.people));
-    if (!read.setAside && !read.damagedInPlace)
+    // A list that stays damaged where it is, read again for each person asked for on the bus, is
+    // told of once.
+    if (!read.damagedInPlace)
+        damageInPlaceTold_ = false;
+    if ((!read.setAside && !read.damagedInPlace) || (read.damagedInPlace && std::exchange(damageInPlaceTold_, true)))
         return;
     const QString file = QDir::toNativeSeparators(QString::fromStdString((settingsFolder_ / kPeopleFileName).string()));
     const QString text =
@@ -203,7 +208,12 @@ void frmMain::LoadPeople()
                            "changes to the list cannot be saved until the file is mended or its folder can be written.",
                            nullptr, count)
                             .arg(file);
-    // Told once, without holding up the start: the window is usable while the message shows.
+    // Told without holding up the start: the window is usable while the message shows. One box
+    // at a time: a box still open says the latest.
+    if (auto *open = findChild<QMessageBox *>(QStringLiteral("peopleDamaged"))) {
+        open->setText(text);
+        return;
+    }
     auto *box = new QMessageBox(QMessageBox::Warning, tr("People"), text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("peopleDamaged"));

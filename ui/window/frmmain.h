@@ -100,6 +100,7 @@ private:
     bool questionsAllowed_ = true;
     bool lossTold_ = false;  // at start-up, that the folder cannot keep the settings
     bool peopleRead_ = false;  // at start-up, or for a window opened on a person
+    bool damageInPlaceTold_ = false;  // that the list could not be read whole nor kept aside
     // Every change of the record follows the user's input: a second after the last input of a
     // burst, the record is written if it changed, so a crash or a power cut loses at most that.
     QTimer recordWrite_;
