@@ -114,8 +114,9 @@ std::optional<DesktopSearch::Result> DesktopSearch::ResultOf(const QString &id) 
         return std::nullopt;
     if (!parsed->name)
         return Result{id, QString::fromStdString(IsoDate(shownBirth_)), Reading(shownBirth_, parsed->day, today_)};
+    const std::string name = parsed->name->toStdString();
     for (const Person &person : people_)
-        if (QString::fromStdString(person.name) == *parsed->name)
+        if (person.name == name)
             return Result{id, *parsed->name, Reading(person.birth, parsed->day, today_)};
     return std::nullopt;
 }

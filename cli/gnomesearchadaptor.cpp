@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/gnomesearchadaptor.h"
 
+#include <algorithm>
+
 #include "cli/searchservice.h"
+#include "core/people.h"
 
 namespace ondrix {
 
@@ -18,7 +21,11 @@ QList<QVariantMap> GnomeSearchAdaptor::GetResultMetas(const QStringList &identif
 {
     const DesktopSearch search = service_.Search();
     QList<QVariantMap> metas;
-    for (const QString &id : identifiers)
+    // The desktop asks for results it was given, of which there is at most one a person: the ids
+    // past that many are passed by, so that no caller can make the answer grow past the bus's
+    // limit and take the service off the bus.
+    const auto asked = std::min<qsizetype>(identifiers.size(), static_cast<qsizetype>(kMostPeople));
+    for (const QString &id : identifiers.first(asked))
         if (const auto result = search.ResultOf(id))
             metas.append({{QStringLiteral("id"), result->id},
                           {QStringLiteral("name"), result->name},

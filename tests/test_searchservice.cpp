@@ -5,7 +5,9 @@
 #include <QtTest>
 #include <fstream>
 
+#include "cli/gnomesearchadaptor.h"
 #include "cli/searchservice.h"
+#include "core/people.h"
 #include "tempfolder.h"
 
 using namespace ondrix;
@@ -21,6 +23,24 @@ private slots:
         std::ofstream(folder.path() / "people.json") << R"([{"name": "Anna", "birth": "1979-10-24"}])";
         QCOMPARE(service.Search().Find({QStringLiteral("anna"), QStringLiteral("2030-06-01")}), QStringList{"2030-06-01 Anna"});
         QVERIFY(!std::filesystem::exists(folder.path() / "Ondrix.dat"));
+    }
+
+    // However many ids a caller sends, the answer holds at most one a person.
+    void answersAtMostOneMetaAPerson()
+    {
+        TempFolder folder;
+        std::ofstream(folder.path() / "people.json") << R"([{"name": "Anna", "birth": "1979-10-24"}])";
+        SearchService service(folder.path(), QStringLiteral("/opt/ondrix"), [](const QString &, const QStringList &) { return true; });
+        GnomeSearchAdaptor gnome(service);
+        QStringList ids;
+        for (int day = 1; day <= 28; ++day)
+            for (int month = 1; month <= 12; ++month)
+                for (int year : {2030, 2031, 2032, 2033})
+                    ids << QStringLiteral("%1-%2-%3 Anna").arg(year).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+        const QList<QVariantMap> metas = gnome.GetResultMetas(ids);
+        QCOMPARE(metas.size(), qsizetype(kMostPeople));
+        QCOMPARE(metas.front().value(QStringLiteral("id")).toString(), ids.front());
+        QCOMPARE(metas.front().value(QStringLiteral("name")).toString(), QStringLiteral("Anna"));
     }
 
     void opensTheWindowThroughTheProgram_data()
