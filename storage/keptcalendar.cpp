@@ -43,13 +43,23 @@ std::string Property(std::string_view event, std::string_view name)
     return unfolded;
 }
 
+// Where a whole line starts with line, from `from` on: a name folded across lines may hold the
+// same letters elsewhere in a line.
+std::size_t FindLine(std::string_view text, std::string_view line, std::size_t from)
+{
+    for (std::size_t at = text.find(line, from); at != std::string_view::npos; at = text.find(line, at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            return at;
+    return std::string_view::npos;
+}
+
 // The events of a text this program wrote, by UID; anything else in it is passed by.
 std::map<std::string, Kept, std::less<>> KeptEvents(std::string_view text)
 {
     constexpr std::string_view kBegin = "BEGIN:VEVENT\r\n", kEnd = "END:VEVENT\r\n";
     std::map<std::string, Kept, std::less<>> events;
-    for (std::size_t at = text.find(kBegin); at != std::string_view::npos; at = text.find(kBegin, at)) {
-        const std::size_t end = text.find(kEnd, at);
+    for (std::size_t at = FindLine(text, kBegin, 0); at != std::string_view::npos; at = FindLine(text, kBegin, at)) {
+        const std::size_t end = FindLine(text, kEnd, at);
         if (end == std::string_view::npos)
             break;
         const std::string_view event = text.substr(at, end + kEnd.size() - at);

@@ -2,6 +2,7 @@
 // The crucial days as an iCalendar file: its lines, its events and how it is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "core/biorhythm.h"
 #include "storage/crucialcalendar.h"
+#include "storage/keptcalendar.h"
 
 using namespace ondrix;
 
@@ -134,4 +136,19 @@ TEST(CrucialCalendar, StopsQuietlyAtTheCalendarsLastDay)
     // No event ends on a day after the calendar's last.
     for (const std::string &end : Starting(lines, "DTEND;VALUE=DATE:"))
         EXPECT_LE(end, std::string("99991231"));
+}
+
+// The kept calendar read back for its next rewrite: a name that holds "END:VEVENT" where a line is
+// folded, at every place a fold can fall, ends no event early, so the file stays as it was.
+TEST(KeptCalendar, ANameThatLooksLikeAnEventsEndIsReadBackWhole)
+{
+    std::vector<Person> people;
+    for (int k = 0; k < 76; ++k)
+        people.push_back({std::string(static_cast<std::size_t>(k), 'A') + "END:VEVENT" + "BEGIN:VEVENT" + "Z", kBirth + k});
+    const std::string first = KeptCalendarText(people, kBirth + 9000, "20000101T000000Z", "");
+    const std::string again = KeptCalendarText(people, kBirth + 9000, "20000102T000000Z", first);
+    // Compared whole, told briefly: the texts run to hundreds of kilobytes.
+    const auto differ = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
+    EXPECT_TRUE(again == first) << "rewritten from byte " << (differ.first - first.begin()) << ": "
+                                << again.substr(static_cast<std::size_t>(differ.second - again.begin()), 200);
 }
