@@ -261,9 +261,11 @@ private slots:
         QCOMPARE(calendar->ProposedFileName(), QStringLiteral("Ondrix calendar 2026-12-01.pdf"));
         const QString file = QString::fromStdString((h.folder.path() / "month.svg").string());
         QString proposed;
+        QWidget *over = nullptr;
         OnNextDialog([&](QWidget *widget) {
             auto *dialog = static_cast<QFileDialog *>(widget);
             proposed = dialog->selectedFiles().value(0);
+            over = dialog->parentWidget();
             dialog->selectFile(file);
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -272,6 +274,10 @@ private slots:
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("<svg"));
+        // Over the calendar, whose button, where the keyboard comes back, tells the file.
+        QCOMPARE(over, calendar);
+        QCOMPARE(h.control<QPushButton>("cmdSaveAs")->accessibleDescription(),
+                 QStringLiteral("Saved as %1.").arg(QDir::toNativeSeparators(file)));
     }
 };
 

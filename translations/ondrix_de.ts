@@ -298,6 +298,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Shows the month after, or the year after in the year view</source>
         <translation>Zeigt den Monat danach, in der Jahresansicht das Jahr danach</translation>
     </message>
+    <message>
+        <source>Saves the month or the year shown as a picture, a drawing or a PDF</source>
+        <translation>Speichert den gezeigten Monat oder das Jahr als Bild, Zeichnung oder PDF</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartExports</name>

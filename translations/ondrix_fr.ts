@@ -298,6 +298,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Shows the month after, or the year after in the year view</source>
         <translation>Affiche le mois suivant, ou l’année suivante dans la vue de l’année</translation>
     </message>
+    <message>
+        <source>Saves the month or the year shown as a picture, a drawing or a PDF</source>
+        <translation>Enregistre le mois ou l’année affichés en image, en dessin ou en PDF</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartExports</name>

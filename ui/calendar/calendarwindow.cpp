@@ -2,6 +2,7 @@
 #include "ui/calendar/calendarwindow.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,8 +64,9 @@ CalendarWindow::CalendarWindow(const AppState &state, SaveDrawing saveAs, QWidge
     year_->setCheckable(true);
     auto *print = new QPushButton(tr("&Print…"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto *save = new QPushButton(tr("&Save As…"), this);
+    auto *save = saveButton_ = new QPushButton(tr("&Save As…"), this);
     save->setObjectName(QStringLiteral("cmdSaveAs"));
+    new PressNews(save, tr("Saves the month or the year shown as a picture, a drawing or a PDF"));
     grid_ = new CalendarGrid(state_, this);
     grid_->setAccessibleDescription(tr("Arrows move a day, Page Up and Page Down a month, Return puts the chart on the day"));
 
@@ -143,8 +145,11 @@ void CalendarWindow::Print()
 
 void CalendarWindow::SaveAs()
 {
-    if (saveAs_)
-        saveAs_(Drawing(), ProposedFileName());
+    if (!saveAs_)
+        return;
+    // Over this window, and heard where the focus comes back: on the button.
+    if (const auto saved = saveAs_(Drawing(), ProposedFileName(), this))
+        PressNews::Of(saveButton_)->Tell(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
 }
 
 void CalendarWindow::changeEvent(QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "core/appstate.h"
 #include "ui/export/chartexport.h"
@@ -21,7 +22,8 @@ class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
     // saveAs writes a drawing through the program's save dialog, proposing the name given.
-    using SaveDrawing = std::function<void(const ChartDrawing &drawing, const QString &proposedName)>;
+    // Saves the drawing over the window given; the file saved, if any.
+    using SaveDrawing = std::function<std::optional<QString>(const ChartDrawing &drawing, const QString &proposedName, QWidget *parent)>;
 
     // A window of its own over window; it reads the state whenever Refresh is called.
     CalendarWindow(const AppState &state, SaveDrawing saveAs, QWidget *window);
@@ -57,6 +59,7 @@ private:
     CalendarGrid *grid_;
     QLabel *title_;
     QPushButton *year_;
+    QPushButton *saveButton_;
 };
 
 }  // namespace ondrix

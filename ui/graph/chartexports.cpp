@@ -74,30 +74,30 @@ bool ChartExports::SaveChart(const QString &file, QString *error, WholeFile::Mod
     return !bytes.isEmpty() && FileWriter::Write(file, bytes, settingsFolder_, error, mode);
 }
 
-void ChartExports::SaveDrawingAs(const QString &title, const QString &proposedName, const SaveWithDialog::Contents &contents,
-                                 const QString &failure)
+std::optional<QString> ChartExports::SaveDrawingAs(QWidget *parent, const QString &title, const QString &proposedName,
+                                                   const SaveWithDialog::Contents &contents, const QString &failure)
 {
-    const SaveWithDialog save(window_, title,
+    const SaveWithDialog save(parent, title,
                               {{tr("PNG images (*.png)"), SuffixOf(ChartFormat::Png)},
                                {tr("SVG drawings (*.svg)"), SuffixOf(ChartFormat::Svg)},
                                {tr("PDF documents (*.pdf)"), SuffixOf(ChartFormat::Pdf)}},
                               settingsFolder_);
-    const auto saved = save.Save(QDir(SaveFolder()).filePath(proposedName), contents, failure);
-    if (saved)
-        chart_.TellStatus(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
+    return save.Save(QDir(SaveFolder()).filePath(proposedName), contents, failure);
 }
 
 void ChartExports::SaveChartAs()
 {
-    SaveDrawingAs(tr("Save Chart As"), ProposedFileName(),
-                  [this](const QString &file, QString *error) { return ChartBytes(file, error); },
-                  tr("The chart could not be saved as %1.\n\n%2"));
+    const auto saved = SaveDrawingAs(window_, tr("Save Chart As"), ProposedFileName(),
+                                     [this](const QString &file, QString *error) { return ChartBytes(file, error); },
+                                     tr("The chart could not be saved as %1.\n\n%2"));
+    if (saved)
+        chart_.TellStatus(tr("Saved as %1.").arg(QDir::toNativeSeparators(*saved)));
 }
 
-void ChartExports::SaveCalendarAs(const ChartDrawing &drawing, const QString &proposedName)
+std::optional<QString> ChartExports::SaveCalendarAs(const ChartDrawing &drawing, const QString &proposedName, QWidget *parent)
 {
-    SaveDrawingAs(
-        tr("Save Calendar As"), proposedName,
+    return SaveDrawingAs(
+        parent, tr("Save Calendar As"), proposedName,
         [&drawing](const QString &file, QString *error) { return DrawingBytes(drawing, file, error); },
         tr("The calendar could not be saved as %1.\n\n%2"));
 }

@@ -37,8 +37,9 @@ public:
     // as an iCalendar file; a failure says why and leaves any existing file as it was.
     void ExportCrucialDays();
 
-    // The calendar's drawing through the same dialog and questions as Save Chart As.
-    void SaveCalendarAs(const ChartDrawing &drawing, const QString &proposedName);
+    // The calendar's drawing through the same dialog and questions as Save Chart As, over the
+    // calendar's window; the file saved, if any, for the window to tell.
+    std::optional<QString> SaveCalendarAs(const ChartDrawing &drawing, const QString &proposedName, QWidget *parent);
 
     QString ProposedFileName() const;
     // As PNG, SVG or PDF by the file's suffix (PNG for any other). False, with the reason in
@@ -50,8 +51,9 @@ public:
 
 private:
     // Asks where, as PNG, SVG or PDF (the proposed name's suffix first), then whether to replace,
-    // then saves; a failure is shown by failure's words, a success told on the chart.
-    void SaveDrawingAs(const QString &title, const QString &proposedName, const SaveWithDialog::Contents &contents,
+    // then saves, over parent; a failure is shown by failure's words. The file saved, if any.
+    std::optional<QString> SaveDrawingAs(QWidget *parent, const QString &title, const QString &proposedName,
+                                         const SaveWithDialog::Contents &contents,
                        const QString &failure);
     // Whose chart, for a file's name: the shown person, and the compared one after "and".
     QString WhoseChart() const;

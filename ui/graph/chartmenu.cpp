@@ -166,7 +166,9 @@ void ChartMenu::ShowCalendar()
     if (!calendar_) {
         calendar_ = new CalendarWindow(
             model_.State(),
-            [this](const ChartDrawing &drawing, const QString &proposed) { exports_->SaveCalendarAs(drawing, proposed); },
+            [this](const ChartDrawing &drawing, const QString &proposed, QWidget *parent) {
+                return exports_->SaveCalendarAs(drawing, proposed, parent);
+            },
             window_);
         for (auto changed : {&AppStateModel::birthDateChanged, &AppStateModel::chartDateChanged,
                              &AppStateModel::colorsChanged, &AppStateModel::peopleChanged,
