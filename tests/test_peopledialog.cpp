@@ -111,6 +111,16 @@ private slots:
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("\u2713"));
         QCOMPARE(list->topLevelItem(1)->text(0), QString());
 
+        // The birth date of the one shown corrected: the chart follows, as it follows a new name.
+        list->setCurrentItem(list->topLevelItem(0));
+        OnNextDialog([&](QWidget *form) { Answer(form, QStringLiteral("Lucy"), QDate(2010, 3, 5)); });
+        dialog.Edit();
+        QCOMPARE(h.state().BirthDate, Day(2010, 3, 5));
+        QCOMPARE(h.state().CurrentDate, stepped);
+        QCOMPARE(h.state().ChosenPerson, std::string("Lucy"));
+        QCOMPARE(Text(h.control<DateField>("txtBirthdate", 2)), QStringLiteral("5"));
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("\u2713"));
+
         // Remove asks first: no keeps, yes removes.
         list->setCurrentItem(list->topLevelItem(1));
         OnNextDialog([](QWidget *box) { static_cast<QMessageBox *>(box)->button(QMessageBox::No)->click(); });
@@ -123,7 +133,7 @@ private slots:
 
         // The record follows as if the date had been set by hand.
         h.w().close();
-        QCOMPARE(h.Saved().BirthDate, Day(2010, 3, 2));
+        QCOMPARE(h.Saved().BirthDate, Day(2010, 3, 5));
     }
 
     // With a person shown, the caption, the chart's name and the proposed file names carry the

@@ -223,10 +223,16 @@ void PeopleDialog::Edit()
         return;
     const Person before = people_[at];
     const Person after = form.Result();
-    if (model_.State().ChosenPerson == before.name)
+    const AppState &state = model_.State();
+    const Person *shown = ShownPerson(state.People, state.BirthDate, state.ChosenPerson);
+    const bool wasShown = shown && *shown == before;
+    if (state.ChosenPerson == before.name)
         model_.SetChosenPerson(after.name);
     const std::string name = after.name;
     Save({PeopleChange::Kind::Edit, before.name, after});
+    // A corrected birth date of the one shown is drawn, as a new name is.
+    if (wasShown && after.birth != before.birth)
+        model_.ShowPerson(after);
     Fill();
     SelectName(name);
     UpdateButtons();
