@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QtTest>
@@ -132,6 +133,27 @@ private slots:
         QCOMPARE(info.exitCode(), 0);
         const QString read = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(read.contains(QStringLiteral("Anna & Co")) && read.contains(QStringLiteral("<Ben> \"B\"; x,")), qPrintable(read));
+    }
+
+    // Print… proposes its file from a name a file may have: "/" would put it in a folder that is
+    // not there, "<" made markup of the print dialog's alert. The job keeps the name as it is.
+    void printProposesAFileTheNameCannotSteer()
+    {
+        WindowHarness h;
+        QVERIFY(h.waitForFirstFrame());  // the list read from the disk, before this one is set
+        h.tabs()->setCurrentIndex(1);
+        h.model().SetPeople({{"Ann/<b>Bob</b>", h.state().BirthDate}});
+        h.model().SetChosenPerson("Ann/<b>Bob</b>");
+        h.graph().DrawGraph();
+        QString offered;
+        OnNextDialog([&](QWidget *dialog) {
+            offered = static_cast<QPrintDialog *>(dialog)->printer()->docName();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        h.chartExports().PrintChart();
+        QVERIFY2(offered.startsWith(QLatin1String("Ondrix chart, Ann__b_Bob__b_, ")), qPrintable(offered));
+        QVERIFY2(ChartJobName(h.state(), EnglishDateNames()).contains(QLatin1String("Ann/<b>Bob</b>")),
+                 qPrintable(ChartJobName(h.state(), EnglishDateNames())));
     }
 
     // Printed while comparing: both people's legend rows, each under a heading that names them and

@@ -286,8 +286,10 @@ void DaysWindow::PrintTo(QPagedPaintDevice &printer) const
 
 void DaysWindow::Print()
 {
-    if (const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(this, windowTitle()))
+    if (const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(this, windowTitle())) {
+        NamePrintJob(*printer, windowTitle());
         PrintTo(*printer);
+    }
 }
 
 }  // namespace ondrix

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "core/filenames.h"
 #include "ui/export/chartpage.h"
 #include "ui/export/vectordevices.h"
 #include "ui/widgets/plainmessage.h"
@@ -25,7 +26,10 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
                       .arg(error));
         return nullptr;
     }
-    return devices->ChoosePrinter(parent, jobName, orientation, pageSize);
+    // The print dialog proposes its file from the job's name: given as a file's name may be (a
+    // name's "/" would put it in a folder that is not there, a "<" made markup of the dialog's
+    // alert).
+    return devices->ChoosePrinter(parent, QString::fromStdString(FileNamePart(jobName.toStdString())), orientation, pageSize);
 }
 
 void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution)
@@ -35,6 +39,12 @@ void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const Q
         devices->ReadyPrinter(printer, jobName, resolution);
     QPainter painter(&printer);
     PaintChartPage(painter, chart);
+}
+
+void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName)
+{
+    if (VectorDevices *devices = LoadVectorDevices(nullptr))
+        devices->ReadyPrinter(printer, jobName, 0);
 }
 
 bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobName)
