@@ -263,6 +263,23 @@ private slots:
         QCOMPARE(rows->value(), rows->maximum());
     }
 
+    // Alt+Y from the table copies, and the news is told where the keyboard is: on the button, which
+    // takes the focus, as a screen reader speaks only what has it.
+    void copyByItsMnemonicIsHeardWhereTheFocusIs()
+    {
+        WindowHarness h;
+        DaysWindow *days = h.openDays();
+        auto *table = days->findChild<QTableView *>(QStringLiteral("table"));
+        auto *copy = days->findChild<QPushButton *>(QStringLiteral("copy"));
+        QApplication::setActiveWindow(days);
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(table->hasFocus());
+        QTest::keyClick(table, Qt::Key_Y, Qt::AltModifier);
+        QTRY_VERIFY(copy->hasFocus());
+        QTRY_VERIFY2(copy->accessibleDescription().startsWith(QLatin1String("Copied 33 days")), qPrintable(copy->accessibleDescription()));  // Qt clicks a moment later
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 34);
+    }
+
     void copyPutsTheSelectedRowsOnTheClipboard()
     {
         WindowHarness h;

@@ -3,7 +3,8 @@
 // holds the focus, carries the news in its description, and the change is told to assistive
 // tools. Every press is told, also one that brings back a date told before; when the focus leaves,
 // the button's description is its purpose again, so that a button reached by Tab never speaks
-// an old date (or another person's values).
+// an old date (or another person's values). A button pressed by its mnemonic takes the focus, so
+// that its news is heard.
 #pragma once
 
 #include <QObject>
