@@ -223,6 +223,13 @@ private slots:
         QAccessibleInterface *thirteenth = cells->cellAt((cell + 1) / 7, (cell + 1) % 7);
         QVERIFY(thirteenth->text(QAccessible::Name).startsWith(QStringLiteral("Sunday, Dec 13 2026: ")));
         QVERIFY(thirteenth->state().focused && !twelfth->state().focused);
+
+        // A key that cannot move the cursor tells its day again rather than nothing.
+        QTest::keyClick(&grid, Qt::Key_Home);
+        const qsizetype before = told.FocusedChildrenTold(&grid).size();
+        QTest::keyClick(&grid, Qt::Key_Home);
+        QCOMPARE(told.FocusedChildrenTold(&grid).size(), before + 1);
+        QCOMPARE(told.FocusedChildrenTold(&grid).constLast(), 7 + grid.Month().CellOf(1));
     }
 
     // Print and Save As: one landscape A4 page of vector drawing; the file through the save dialog.

@@ -173,10 +173,15 @@ void CalendarGrid::resizeEvent(QResizeEvent *event)
 
 void CalendarGrid::keyPressEvent(QKeyEvent *event)
 {
-    const auto step = [this](DateUnit unit, int count) {
-        if (const auto moved = AddToDate(cursor_, unit, count))
-            MoveCursor(*moved);
+    // A key that cannot move the cursor (at the calendar's first or last day, or Home on the
+    // first) tells the day again, so that it is not met with silence.
+    const auto moveTo = [this](std::optional<DateSerial> date) {
+        if (date && *date != cursor_ && IsSupportedDate(*date))
+            MoveCursor(*date);
+        else
+            TellCursor();
     };
+    const auto step = [&](DateUnit unit, int count) { moveTo(AddToDate(cursor_, unit, count)); };
     switch (event->key()) {
     case Qt::Key_Left: step(DateUnit::Day, -1); break;
     case Qt::Key_Right: step(DateUnit::Day, 1); break;
@@ -185,11 +190,10 @@ void CalendarGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageUp: step(year_ ? DateUnit::Year : DateUnit::Month, -1); break;
     case Qt::Key_PageDown: step(year_ ? DateUnit::Year : DateUnit::Month, 1); break;
     case Qt::Key_Home:
-        MoveCursor(*SerialFromParts(YearOf(cursor_), year_ ? 1 : MonthOf(cursor_), 1));
+        moveTo(SerialFromParts(YearOf(cursor_), year_ ? 1 : MonthOf(cursor_), 1));
         break;
     case Qt::Key_End:
-        MoveCursor(year_ ? *SerialFromParts(YearOf(cursor_), 12, 31)
-                         : *SerialFromParts(YearOf(cursor_), MonthOf(cursor_), month_->days));
+        moveTo(year_ ? SerialFromParts(YearOf(cursor_), 12, 31) : SerialFromParts(YearOf(cursor_), MonthOf(cursor_), month_->days));
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
