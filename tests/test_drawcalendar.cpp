@@ -56,12 +56,17 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("firstWeekday");
-        QTest::newRow("March 2024 from Monday") << 2024 << 3 << 1;
-        QTest::newRow("March 2024 from Sunday, six weeks") << 2024 << 3 << 7;
-        QTest::newRow("leap February") << 2024 << 2 << 1;
-        QTest::newRow("four-week February") << 2021 << 2 << 1;
-        QTest::newRow("January 100") << 100 << 1 << 1;
-        QTest::newRow("December 9999") << 9999 << 12 << 4;
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        QTest::newRow("March 2024 from Monday") << 2024 << 3 << 1 << kWidth << kHeight;
+        QTest::newRow("March 2024 from Sunday, six weeks") << 2024 << 3 << 7 << kWidth << kHeight;
+        QTest::newRow("leap February") << 2024 << 2 << 1 << kWidth << kHeight;
+        QTest::newRow("four-week February") << 2021 << 2 << 1 << kWidth << kHeight;
+        QTest::newRow("January 100") << 100 << 1 << 1 << kWidth << kHeight;
+        QTest::newRow("December 9999") << 9999 << 12 << 4 << kWidth << kHeight;
+        // The birthday, crucial in all three cycles, in cells as wide and as flat as a window's.
+        QTest::newRow("the birthday, wide cells") << 1979 << 10 << 1 << 740.0f << 330.0f;
+        QTest::newRow("the birthday, narrow cells") << 1979 << 10 << 1 << 400.0f << 600.0f;
     }
 
     // Each day's number, bars and rings lie in its cell: bars in the cycles' colours, up for high
@@ -71,16 +76,18 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, month);
         QFETCH(int, firstWeekday);
+        QFETCH(float, width);
+        QFETCH(float, height);
         const auto grid = CalendarMonthOf(kBirth, year, month, firstWeekday);
         QVERIFY(grid);
-        RecordingPlotSurface s(kWidth, kHeight);
+        RecordingPlotSurface s(width, height);
         DrawCalendarMonth(s, *grid, Look());
         int rings = 0;
         for (std::size_t i = 0; i < grid->cells.size(); ++i) {
             const auto &day = grid->cells[i];
             if (!day)
                 continue;
-            const PlotBox box = MonthCellBox(kWidth, kHeight, *grid, false, static_cast<int>(i));
+            const PlotBox box = MonthCellBox(width, height, *grid, false, static_cast<int>(i));
             const QString where = QString::fromStdString(IsoDate(day->date));
             QVERIFY2(NumberIn(s, box, day->day), qPrintable(where));
             float unit = 0;  // bar height per percent, the same for every bar of the calendar
@@ -115,6 +122,9 @@ private slots:
                     return Inside(box, e.center) && e.color == color && e.radiusX == e.radiusY;
                 });
                 QVERIFY2(ring != s.ellipses.end(), qPrintable(where));
+                QVERIFY2(Inside(box, {ring->center.x - ring->radiusX, ring->center.y - ring->radiusY}) &&
+                             Inside(box, {ring->center.x + ring->radiusX, ring->center.y + ring->radiusY}),
+                         qPrintable(where + QStringLiteral(": a ring runs out of its day")));
                 const std::string letter(1, kCycles[c].Name.front());
                 QVERIFY2(std::any_of(s.texts.begin(), s.texts.end(), [&](const auto &t) {
                              return t.text == letter && t.color == color && Inside(box, t.topLeft);

@@ -167,13 +167,21 @@ void DrawMonthCell(PlotSurface &surface, const PlotBox &box, const CalendarDay &
             surface.FillBox(left, middle, left + slot * 0.7f, top, inks.cycles[c]);
     }
 
-    // The crucial cycles' letters in rings, one under another.
-    const float radius = std::min(h * 0.11f, w * 0.12f);
+    // The crucial cycles' letters in rings, one under another. Three (the birthday) in a flat
+    // cell would run past its foot: they shrink to fit between the average and the foot.
+    const int rings = static_cast<int>(std::count(day.crucial.begin(), day.crucial.end(), true));
+    constexpr float kRingStep = 2.35f;  // from one ring's centre to the next, in radii
+    const float spans = 2 + kRingStep * static_cast<float>(std::max(rings - 1, 0));  // the stack's height, in radii
+    float radius = std::min(h * 0.11f, w * 0.12f);
     float cy = y + h * 0.42f;
+    if (cy - y + radius * (spans - 1) > h * 0.96f) {
+        radius = std::min(radius, h * (0.96f - 0.30f) / spans);
+        cy = y + h * 0.30f + radius;
+    }
     for (std::size_t c : kLetterOrder)
         if (day.crucial[c]) {
             Ring(surface, x + w * 0.76f, cy, radius, kCycles[c], inks.cycles[c]);
-            cy += radius * 2.35f;
+            cy += radius * kRingStep;
         }
 
     // The chart's date dotted round, the cursor solid within it.
