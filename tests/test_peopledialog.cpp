@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The People dialog on real widgets: add, refuse, edit, show, compare and remove, with the
 // Settings page, the chart and the files following.
+#include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 
 #include "ui/widgets/datefield.h"
 #include "storage/peoplefile.h"
+#include "ui/days/dayswindow.h"
 #include "ui/people/comparedialog.h"
 #include "ui/people/peopledialog.h"
 #include "nextdialog.h"
@@ -375,6 +379,38 @@ private slots:
         h.w().ShowPersonOnDay(std::string("Anna"), Day(2030, 1, 2));
         QCOMPARE(boxes().size(), 0);
         QCOMPARE(h.state().CurrentDate, Day(2030, 1, 2));
+    }
+
+    // A hundred-character name neither widens the windows past a screen nor scrolls the People
+    // list's other columns out of sight; it is cut with "…" and kept whole where it is read out.
+    void aLongNameKeepsTheWindowsInBounds()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)), false);
+        h.w().Form_Load();
+        QVERIFY(h.waitForFirstFrame());
+        DaysWindow *days = h.openDays();
+        QTRY_VERIFY(days->isVisible());
+        const int daysWidth = days->width();
+        const std::string name = "Anna-Maria <b>\"Ōkami\"</b> & O'Neil-" + std::string(64, 'x');
+        h.model().SetPeople({{"Bo", Day(1979, 10, 24)}, {name, Day(1990, 1, 1)}});
+        h.model().SetChosenPerson("Bo");
+        h.model().SetComparedPerson(Person{name, Day(1990, 1, 1)});
+        QCoreApplication::processEvents();
+        QVERIFY(days->findChild<QComboBox *>(QStringLiteral("whose"))->isVisible());
+        QCOMPARE(days->width(), daysWidth);
+
+        PeopleDialog people(h.model(), h.folder.path(), &h.w());
+        people.show();
+        auto *list = people.findChild<QTreeWidget *>(QStringLiteral("list"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QString::fromStdString(name));  // sorted by name
+        list->setCurrentItem(list->topLevelItem(0), 1);
+        QCoreApplication::processEvents();
+        QVERIFY2(list->horizontalScrollBar()->value() == 0 && list->header()->length() <= list->viewport()->width() + 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(list->header()->length()).arg(list->viewport()->width())));
+
+        CompareDialog compare({"Bo", Day(1979, 10, 24)}, {name, Day(1990, 1, 1)}, &h.w());
+        QVERIFY2(compare.sizeHint().width() < 640, qPrintable(QString::number(compare.sizeHint().width())));
+        QVERIFY(compare.findChild<QLabel *>(QStringLiteral("result"))->accessibleName().contains(QString::fromStdString(name)));
     }
 
 private:

@@ -78,6 +78,9 @@ DaysWindow::DaysWindow(const AppStateModel &model, DaysOptions &kept, std::files
     whose_ = new QComboBox(this);
     whose_->setObjectName(QStringLiteral("whose"));
     whose_->setAccessibleName(tr("Whose days"));
+    // Sized for a name of some length, not the longest: a long one is cut with "…", whole in the list.
+    whose_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    whose_->setMinimumContentsLength(20);
     whose_->setVisible(false);
 
     auto *buttons = new QDialogButtonBox(this);

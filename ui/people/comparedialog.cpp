@@ -2,6 +2,7 @@
 #include "ui/people/comparedialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,6 +10,12 @@
 #include "core/compatibility.h"
 
 namespace ondrix {
+
+namespace {
+
+constexpr int kNameChars = 30;  // the most of a name the heading shows, in average characters
+
+}  // namespace
 
 QStringList CompareDialog::Lines(const Person &a, const Person &b)
 {
@@ -25,12 +32,19 @@ CompareDialog::CompareDialog(const Person &shown, const Person &other, QWidget *
     setWindowTitle(tr("Compare"));
     setObjectName(QStringLiteral("Compare"));
     const QString names = tr("%1 and %2").arg(QString::fromStdString(shown.name), QString::fromStdString(other.name));
-    // Names are text, never markup.
-    auto *heading = new QLabel(names, this);
+    // Names are text, never markup. A long one is cut with "…" rather than widen the dialog past
+    // the screen; the whole names are in the figures' name and the heading's tooltip.
+    auto *heading = new QLabel(this);
     heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
+    const QFontMetrics metrics(bold);
+    const auto cut = [&](const std::string &name) {
+        return metrics.elidedText(QString::fromStdString(name), Qt::ElideRight, metrics.averageCharWidth() * kNameChars);
+    };
+    heading->setText(tr("%1 and %2").arg(cut(shown.name), cut(other.name)));
+    heading->setToolTip(names);
     const QStringList lines = Lines(shown, other);
     auto *result = new QLabel(lines.join(QLatin1Char('\n')), this);
     result->setObjectName(QStringLiteral("result"));

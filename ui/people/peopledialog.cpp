@@ -28,6 +28,7 @@ namespace ondrix {
 namespace {
 
 enum PeopleColumn { kShownColumn, kNameColumn, kBirthColumn, kDaysLivedColumn };
+constexpr int kNameColumnChars = 32;  // the widest the names' column grows, in average characters
 
 QString BirthText(DateSerial date)
 {
@@ -50,6 +51,9 @@ PeopleDialog::PeopleDialog(AppStateModel &model, std::filesystem::path folder, Q
     // Days lived to the chart's date, which the head names: the window's date may be any day.
     list_->setHeaderLabels({tr("Shown"), tr("Name"), tr("Birth date"), tr("Days lived by %1").arg(BirthText(model_.State().CurrentDate))});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A long name is cut with "…" rather than widen its column past the others, which the list
+    // would then scroll out of sight; the whole name is read out and shown in its tooltip.
+    list_->header()->setSectionResizeMode(kNameColumn, QHeaderView::Interactive);
     list_->setMinimumSize(460, 240);
 
     const auto button = [this](const QString &text, const char *name, void (PeopleDialog::*work)()) {
@@ -129,10 +133,15 @@ void PeopleDialog::Fill()
         item->setText(kShownColumn, isShown ? QStringLiteral("\u2713") : QString());
         item->setData(kShownColumn, Qt::AccessibleTextRole, isShown ? tr("shown") : QString());
         item->setText(kNameColumn, QString::fromStdString(person.name));
+        item->setToolTip(kNameColumn, item->text(kNameColumn));
         item->setText(kBirthColumn, BirthText(person.birth));
         item->setText(kDaysLivedColumn, QLocale().toString(DayDifference(person.birth, model_.State().CurrentDate)));
         item->setTextAlignment(kDaysLivedColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
+    list_->resizeColumnToContents(kNameColumn);
+    const int widest = list_->fontMetrics().averageCharWidth() * kNameColumnChars;
+    if (list_->columnWidth(kNameColumn) > widest)
+        list_->setColumnWidth(kNameColumn, widest);
     status_->setText(people_.size() >= kMostPeople ? tr("The list is full: it keeps at most %1 people.").arg(kMostPeople)
                      : people_.empty()
                          ? tr("Nobody in the list yet. Add… keeps a name with a birth date; it proposes the birth date "
