@@ -51,7 +51,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Kalender…"), QStringLiteral("Meinen Kalender aktuell halten"),
                 QStringLiteral("Vorlesen: Körperlich."), QStringLiteral("Vorlesen: Alle Zyklen."),
                 QStringLiteral("Wiedergabetempo: schnell."), QStringLiteral("Wiedergabetempo: schnell. Das schnellste."),
-                QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe "),
+                QStringLiteral("Kritischer Tag: Körperlich."), QStringLiteral("Keine Tonausgabe: "),
                 QStringLiteral("Diagrammtasten: Links und Rechts, ein Tag; Pos1 und Ende"),
                 QStringLiteral("Ton angehalten."), QStringLiteral("Wiedergabe: Alle Zyklen."), QStringLiteral("%1: %2"),
                 QStringLiteral("kein Druck-Plugin unter %1")};
@@ -61,7 +61,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Calendrier…"), QStringLiteral("Garder mon calendrier à jour"),
                 QStringLiteral("Lecture : Physique."), QStringLiteral("Lecture : Tous les cycles."),
                 QStringLiteral("Vitesse de lecture audio : rapide."), QStringLiteral("Vitesse de lecture audio : rapide. La plus rapide."),
-                QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio "),
+                QStringLiteral("Jour critique : Physique."), QStringLiteral("Pas de sortie audio : "),
                 QStringLiteral("Touches du graphique : Gauche et Droite, un jour ; Début et Fin"),
                 QStringLiteral("Son arrêté."), QStringLiteral("Lecture audio : Tous les cycles."), QStringLiteral("%1 : %2"),
                 QStringLiteral("aucun module d’impression à l’emplacement %1")};
@@ -71,7 +71,7 @@ Expected ForSystemLanguage()
                 QStringLiteral("Calendar…"), QStringLiteral("Keep My Calendar Current"),
                 QStringLiteral("Reading Physical."), QStringLiteral("Reading All cycles."),
                 QStringLiteral("Sound speed fast."), QStringLiteral("Sound speed fast. The fastest."),
-                QStringLiteral("Crucial day of Physical."), QStringLiteral("No sound output "),
+                QStringLiteral("Crucial day of Physical."), QStringLiteral("No sound output: "),
                 QStringLiteral("Chart keys: Left and Right, a day; Home and End"),
                 QStringLiteral("Sound stopped."), QStringLiteral("Playing All cycles."), QStringLiteral("%1: %2"),
                 QStringLiteral("no printing plugin at %1")};
