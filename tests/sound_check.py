@@ -136,7 +136,10 @@ recording = record("speed.raw")
 key("p")
 check(wait_for(lambda: chart.description.startswith("Playing Emotional.")) is not None, "P again: " + chart.description)
 check(sounding(recording) is not None, "P again: the sound began")
-time.sleep(0.8)  # about a third of the way at the fast speed
+time.sleep(0.6)  # about a quarter of the way at the fast speed
+# Up changes what the walk reads, not what is heard: the new speed goes on with the emotional cycle.
+key("Up")
+check(wait_for(lambda: chart.description.startswith("Reading Physical.")) is not None, "Up while playing: " + chart.description)
 key("minus")
 check(wait_for(lambda: chart.description.startswith("Sound speed normal.")) is not None, "-: " + chart.description)
 check(wait_for(lambda: chart.description.startswith("Sound stopped."), attempts=300) is not None,
@@ -151,6 +154,8 @@ check(0 < same and went_on, "the days heard went on from day %d: %s" % (same, [r
 fast_tone, normal_tone = sweeptrack.TIMING["fast"][1], sweeptrack.TIMING["normal"][1]
 check(runs and runs[0][1] < (fast_tone + normal_tone) / 2 < runs[-1][1],
       "the first tone fast, the last normal: %s" % [length for _, length in runs])
+key("Down")  # the emotional cycle read again
+check(wait_for(lambda: chart.description.startswith("Reading Emotional.")) is not None, "Down: " + chart.description)
 
 # Another chart stops the sound: it told of the chart before.
 recording = record("dates.raw")

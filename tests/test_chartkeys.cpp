@@ -253,7 +253,9 @@ void TestChartKeys::noSoundOutputIsToldAndEscStillEnds()
     f.Press(QStringLiteral("P"));
     QVERIFY2(last().startsWith(QLatin1String("No sound output: no sound plugin at ")), qPrintable(last()));
     QTRY_VERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().startsWith(QLatin1String("No sound output: ")), qPrintable(QToolTip::text()));
+    QTextDocument tip;  // shown as text: the reason may hold a folder's name
+    tip.setHtml(QToolTip::text());
+    QVERIFY2(tip.toPlainText().startsWith(QLatin1String("No sound output: no sound plugin at ")), qPrintable(QToolTip::text()));
     QVERIFY(!MultimediaLoaded());
     QVERIFY(!WindowProbe::ChartKeyboard(f.h.w()).SoundPlaying());
     // Pressed again, heard again.

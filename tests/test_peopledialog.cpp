@@ -357,6 +357,33 @@ private slots:
         box->close();
     }
 
+    // An edit that another copy made impossible meanwhile (the person removed) is refused, and
+    // the chart keeps the person and date it showed.
+    void aRefusedEditLeavesTheChart()
+    {
+        WindowHarness h(Record(Day(1979, 10, 24), Day(2001, 4, 30)), false);
+        QVERIFY(SavePeople(h.folder.path(), {{"Anna", Day(1979, 10, 24)}}));
+        h.w().Form_Load();
+        QVERIFY(h.waitForFirstFrame());
+        h.model().SetChosenPerson("Anna");
+        PeopleDialog dialog(h.model(), h.folder.path(), &h.w());
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+        list->setCurrentItem(list->topLevelItem(0));
+        QCOMPARE(ChangePeople(h.folder.path(), {PeopleChange::Kind::Remove, "Anna", {}}).outcome, PeopleChanged::Outcome::Done);
+        QString warned;
+        OnNextDialog([&](QWidget *form) {
+            OnNextDialog([&](QWidget *box) {
+                warned = static_cast<QMessageBox *>(box)->text();
+                QMetaObject::invokeMethod(box, "accept");
+            });
+            Answer(form, QStringLiteral("Anne"), QDate(1979, 10, 25));
+        });
+        dialog.Edit();
+        QVERIFY2(warned.contains(QLatin1String("removed from the list")), qPrintable(warned));
+        QCOMPARE(h.state().BirthDate, Day(1979, 10, 24));
+        QCOMPARE(h.state().ChosenPerson, std::string("Anna"));
+    }
+
     // A list that can be neither read whole nor kept aside is told of once, however often it is
     // read again for a person asked for on the bus.
     void aDamagedFileThatStaysIsToldOnce()

@@ -2,6 +2,7 @@
 #include "ui/graph/chartkeys.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <array>
 #include <cstdlib>
@@ -188,21 +189,21 @@ void ChartKeys::PlayOrStop()
                 chart_.SetCursor(chart_.CursorOffset(), tr("Sound stopped."));
         });
     }
+    sounding_ = SweepCycles::All;
+    if (graph_.WalkCycle() == &kPhysical)
+        sounding_ = SweepCycles::Physical;
+    else if (graph_.WalkCycle() == &kEmotional)
+        sounding_ = SweepCycles::Emotional;
+    else if (graph_.WalkCycle() == &kIntellectual)
+        sounding_ = SweepCycles::Intellectual;
     if (PlaySweep(std::nullopt))
         chart_.Announce(tr("Playing %1.").arg(ChoiceName()));
 }
 
 bool ChartKeys::PlaySweep(std::optional<SweepPlace> from)
 {
-    SweepCycles cycles = SweepCycles::All;
-    if (graph_.WalkCycle() == &kPhysical)
-        cycles = SweepCycles::Physical;
-    else if (graph_.WalkCycle() == &kEmotional)
-        cycles = SweepCycles::Emotional;
-    else if (graph_.WalkCycle() == &kIntellectual)
-        cycles = SweepCycles::Intellectual;
     QString error;
-    if (player_->Play(SynthesizeSweep({state_.BirthDate, state_.CurrentDate, cycles, view_.sweepSpeed, view_.sweepPitch}),
+    if (player_->Play(SynthesizeSweep({state_.BirthDate, state_.CurrentDate, sounding_, view_.sweepSpeed, view_.sweepPitch}),
                       &error, from))
         return true;
     TellTrouble(tr("No sound output: %1.").arg(error));
@@ -211,9 +212,15 @@ bool ChartKeys::PlaySweep(std::optional<SweepPlace> from)
 
 void ChartKeys::TellTrouble(const QString &trouble)
 {
-    // Heard before the day, and shown beside the chart, where a sighted user has nothing else.
-    chart_.Announce(trouble);
-    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), trouble, &chart_);
+    // Heard before the day, and shown beside the chart, where a sighted user has nothing else;
+    // a reason may hold a folder's name, shown as text.
+    TellAndShow(trouble, Qt::convertFromPlainText(trouble));
+}
+
+void ChartKeys::TellAndShow(const QString &told, const QString &tip)
+{
+    chart_.Announce(told);
+    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), tip, &chart_);
 }
 
 void ChartKeys::ChangeSpeed(int by)
@@ -233,10 +240,6 @@ void ChartKeys::ChangeSpeed(int by)
     chart_.Announce(next == now ? speed + QLatin1Char(' ') + (by > 0 ? tr("The fastest.") : tr("The slowest.")) : speed);
 }
 
-void ChartKeys::TellKeys()
-{
-    chart_.Announce(KeysText());
-    QToolTip::showText(chart_.mapToGlobal(chart_.rect().center()), KeysTip(), &chart_);
-}
+void ChartKeys::TellKeys() { TellAndShow(KeysText(), KeysTip()); }
 
 }  // namespace ondrix

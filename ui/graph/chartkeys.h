@@ -42,10 +42,12 @@ private:
     void ChooseCycle(int by);
     void Jump(WalkMark mark, int step);
     void PlayOrStop();
-    // Plays the chart's sweep as the walk and speed choose it, from its start or from a day; a
-    // failure is told.
+    // Plays the chart's sweep of the cycles sounding at the speed chosen, from its start or from
+    // a day; a failure is told.
     bool PlaySweep(std::optional<SweepPlace> from);
     void TellTrouble(const QString &trouble);
+    // Told to a screen reader, and shown as a tooltip (rich text) beside the chart.
+    void TellAndShow(const QString &told, const QString &tip);
     void ChangeSpeed(int by);
     void TellKeys();
     QString ChoiceName() const;
@@ -58,6 +60,9 @@ private:
     std::filesystem::path programFolder_;
     ViewSettings view_;
     SoundPlayer *player_ = nullptr;  // made at the first sound
+    // The cycles of the sound playing, as P found the walk's choice: Up and Down while it plays
+    // change what is read, not what is heard, and a new speed goes on with the same.
+    SweepCycles sounding_ = SweepCycles::All;
 };
 
 }  // namespace ondrix

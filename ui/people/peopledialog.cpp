@@ -235,13 +235,17 @@ void PeopleDialog::Edit()
     const AppState &state = model_.State();
     const Person *shown = ShownPerson(state.People, state.BirthDate, state.ChosenPerson);
     const bool wasShown = shown && *shown == before;
-    if (state.ChosenPerson == before.name)
-        model_.SetChosenPerson(after.name);
+    const bool wasChosen = state.ChosenPerson == before.name;
     const std::string name = after.name;
-    Save({PeopleChange::Kind::Edit, before.name, after});
-    // A corrected birth date of the one shown is drawn, as a new name is.
-    if (wasShown && after.birth != before.birth)
-        model_.ShowPerson(after);
+    // Followed only once kept: an edit refused (the person removed by another copy meanwhile)
+    // leaves the chart as it was.
+    if (Save({PeopleChange::Kind::Edit, before.name, after})) {
+        if (wasChosen)
+            model_.SetChosenPerson(after.name);
+        // A corrected birth date of the one shown is drawn, as a new name is.
+        if (wasShown && after.birth != before.birth)
+            model_.ShowPerson(after);
+    }
     Fill();
     SelectName(name);
     UpdateButtons();
