@@ -55,15 +55,21 @@ std::string FileNamePart(std::string_view text)
     return part;
 }
 
-std::string ProposedFileName(std::string_view who, std::string_view what, DateSerial date, std::string_view suffix)
+std::string ShortFileNamePart(std::string_view text)
 {
-    std::string name = FileNamePart(who);
+    std::string name = FileNamePart(text);
     if (name.size() > kLongestWho) {
         std::size_t cut = kLongestWho;
         while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
             --cut;  // never inside a character
         name.resize(cut);
     }
+    return name;
+}
+
+std::string ProposedFileName(std::string_view who, std::string_view what, DateSerial date, std::string_view suffix)
+{
+    const std::string name = ShortFileNamePart(who);
     return (name.empty() ? std::string("Ondrix") : name) + " " + FileNamePart(what) + " " + IsoDate(date) + "." +
            FileNamePart(suffix);
 }

@@ -15,6 +15,10 @@ namespace ondrix {
 // hidden. Letters of every script stay as they are.
 std::string FileNamePart(std::string_view text);
 
+// FileNamePart cut, between characters, to 200 bytes: with a date and a suffix after it, it stays
+// within the 255 bytes a file's name may have.
+std::string ShortFileNamePart(std::string_view text);
+
 // "Anna and Ben chart 2026-12-13.png": who (the people's names, joined in the user's language;
 // "Ondrix" when there are none), what ("chart", "days", "crucial days"), the date as ISO 8601
 // writes it, and the suffix without its dot. Who is cut, between characters, to 200 bytes, so that

@@ -154,6 +154,43 @@ private slots:
         QVERIFY2(offered.startsWith(QLatin1String("Ondrix chart, Ann__b_Bob__b_, ")), qPrintable(offered));
         QVERIFY2(ChartJobName(h.state(), EnglishDateNames()).contains(QLatin1String("Ann/<b>Bob</b>")),
                  qPrintable(ChartJobName(h.state(), EnglishDateNames())));
+
+        // Two long names of two-byte letters: the file offered is one the disk takes.
+        const std::string longName = "Анна-" + std::string(96, 'x');
+        const std::string other = "Ёжик " + std::string(96, 'y');
+        h.model().SetPeople({{longName, h.state().BirthDate}, {other, Day(1990, 1, 1)}});
+        h.model().SetChosenPerson(longName);
+        h.model().SetComparedPerson(Person{other, Day(1990, 1, 1)});
+        h.graph().DrawGraph();
+        OnNextDialog([&](QWidget *dialog) {
+            offered = static_cast<QPrintDialog *>(dialog)->printer()->docName();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        h.chartExports().PrintChart();
+        QVERIFY2(offered.startsWith(QStringLiteral("Ondrix chart, Анна-")) && offered.toUtf8().size() <= 200,
+                 qPrintable(QString::number(offered.toUtf8().size())));
+    }
+
+    // A page that cannot be written (the file chosen in a folder that is not there) is said, not
+    // passed over in silence.
+    void aPrintThatFailsIsTold()
+    {
+        WindowHarness h;
+        QVERIFY(h.waitForFirstFrame());
+        h.tabs()->setCurrentIndex(1);
+        QString warned;
+        OnNextDialog([&](QWidget *dialog) {
+            QPrinter *printer = static_cast<QPrintDialog *>(dialog)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(QString::fromStdString((h.folder.path() / "no such folder" / "chart.pdf").string()));
+            OnNextDialog([&](QWidget *box) {
+                warned = static_cast<QMessageBox *>(box)->text();
+                QMetaObject::invokeMethod(box, "accept");
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        h.chartExports().PrintChart();
+        QVERIFY2(warned.startsWith(QLatin1String("The page could not be printed")), qPrintable(warned));
     }
 
     // Printed while comparing: both people's legend rows, each under a heading that names them and

@@ -590,6 +590,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).</source>
         <translation>Ondrix kann nicht drucken: Der Teil von Ondrix, der druckt, fehlt oder ist beschädigt (%1).</translation>
     </message>
+    <message>
+        <source>The page could not be printed: the printer or the file chosen could not be written.</source>
+        <translation>Die Seite konnte nicht gedruckt werden: Der Drucker oder die gewählte Datei ließ sich nicht beschreiben.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>

@@ -590,6 +590,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Ondrix cannot print: the part of Ondrix that prints is missing or damaged (%1).</source>
         <translation>Ondrix ne peut pas imprimer : la partie d’Ondrix qui imprime est absente ou endommagée (%1).</translation>
     </message>
+    <message>
+        <source>The page could not be printed: the printer or the file chosen could not be written.</source>
+        <translation>La page n’a pas pu être imprimée : l’imprimante ou le fichier choisi n’a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>ondrix::ChartView</name>

@@ -127,20 +127,21 @@ QString CalendarWindow::ProposedFileName() const
 
 QString CalendarWindow::JobName() const { return windowTitle() + QStringLiteral(", ") + title_->text(); }
 
-void CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
+bool CalendarWindow::PrintTo(QPagedPaintDevice &printer) const
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setPageSize(QPageSize(QPageSize::A4));
     // Laid out at the screen's 96 units to the inch, as the PDF is, so that the fonts, given in
     // points, keep their size against the cells at any printer's resolution.
-    PrintChartTo(printer, Drawing(), JobName(), 96);
+    return PrintChartTo(printer, Drawing(), JobName(), 96);
 }
 
 void CalendarWindow::Print()
 {
     if (const std::unique_ptr<QPagedPaintDevice> printer =
             ChoosePrinter(this, JobName(), QPageLayout::Landscape, QPageSize(QPageSize::A4)))
-        PrintTo(*printer);
+        if (!PrintTo(*printer))
+            TellPrintFailed(this);
 }
 
 void CalendarWindow::SaveAs()

@@ -34,7 +34,8 @@ public:
     CalendarGrid &Grid() const { return *grid_; }
     // What Print and Save As take: the month shown, or the year.
     ChartDrawing Drawing() const;
-    void PrintTo(QPagedPaintDevice &printer) const;
+    // False when the printer or its file could not be written.
+    bool PrintTo(QPagedPaintDevice &printer) const;
     void Print();
     void SaveAs();
     // "Ann calendar 2024-03-01.pdf": the month's first day, or the year's.

@@ -12,6 +12,17 @@
 
 namespace ondrix {
 
+namespace {
+
+void ReadyPrinter(QPagedPaintDevice &printer, const QString &jobName, int resolution)
+{
+    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
+    if (VectorDevices *devices = LoadVectorDevices(nullptr))
+        devices->ReadyPrinter(printer, jobName, resolution);
+}
+
+}  // namespace
+
 std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
                                                  std::optional<QPageLayout::Orientation> orientation,
                                                  const std::optional<QPageSize> &pageSize)
@@ -28,31 +39,36 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     }
     // The print dialog proposes its file from the job's name: given as a file's name may be (a
     // name's "/" would put it in a folder that is not there, a "<" made markup of the dialog's
-    // alert).
-    return devices->ChoosePrinter(parent, QString::fromStdString(FileNamePart(jobName.toStdString())), orientation, pageSize);
+    // alert, two long names made a name the disk refuses).
+    return devices->ChoosePrinter(parent, QString::fromStdString(ShortFileNamePart(jobName.toStdString())), orientation, pageSize);
 }
 
-void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution)
+bool PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution)
 {
-    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
-    if (VectorDevices *devices = LoadVectorDevices(nullptr))
-        devices->ReadyPrinter(printer, jobName, resolution);
-    QPainter painter(&printer);
+    ReadyPrinter(printer, jobName, resolution);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
     PaintChartPage(painter, chart);
+    return painter.end();
 }
 
-void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName)
+void TellPrintFailed(QWidget *parent)
 {
-    if (VectorDevices *devices = LoadVectorDevices(nullptr))
-        devices->ReadyPrinter(printer, jobName, 0);
+    WarnPlain(parent, QCoreApplication::translate("ondrix::ChartPrinting", "Cannot print"),
+              QCoreApplication::translate("ondrix::ChartPrinting",
+                                          "The page could not be printed: the printer or the file chosen could not be written."));
 }
+
+void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName) { ReadyPrinter(printer, jobName, 0); }
 
 bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobName)
 {
     const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(parent, jobName);
     if (!printer)
         return false;
-    PrintChartTo(*printer, chart, jobName);
+    if (!PrintChartTo(*printer, chart, jobName))
+        TellPrintFailed(parent);
     return true;
 }
 

@@ -17,7 +17,11 @@ struct ChartDrawing;
 
 // The same vector drawing as the PDF, on the printer's page; the job is named jobName. With a
 // resolution above 0 the page is laid out at that many units to the inch, whatever the printer's.
-void PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution = 0);
+// False when the printer or its file could not be written.
+bool PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution = 0);
+
+// Says over parent that a page could not be printed.
+void TellPrintFailed(QWidget *parent);
 
 // Names the job on a printer that ChoosePrinter gave, for a page drawn otherwise.
 void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName);
