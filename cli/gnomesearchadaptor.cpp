@@ -21,9 +21,9 @@ QList<QVariantMap> GnomeSearchAdaptor::GetResultMetas(const QStringList &identif
 {
     const DesktopSearch search = service_.Search();
     QList<QVariantMap> metas;
-    // The desktop asks for results it was given, of which there is at most one a person: the ids
-    // past that many are passed by, so that no caller can make the answer grow past the bus's
-    // limit and take the service off the bus.
+    // The desktop asks for results it was given, at most one a person, and a list holds at most
+    // kMostPeople: the ids past that many are passed by, so that no caller can make the answer
+    // grow past the bus's limit and take the service off the bus.
     const auto asked = std::min<qsizetype>(identifiers.size(), static_cast<qsizetype>(kMostPeople));
     for (const QString &id : identifiers.first(asked))
         if (const auto result = search.ResultOf(id))

@@ -131,6 +131,8 @@ SettingsRecord ReadSettings(const std::filesystem::path &folder, bool *unreadabl
             *unreadable = !stream.is_open();
         stream.read(reinterpret_cast<char *>(bytes.data()), bytes.size());
         got = static_cast<std::size_t>(stream.gcount());
+    } else if (unreadable) {
+        *unreadable = error == std::errc::permission_denied;  // a folder that may not be looked into
     }
     return SettingsFromBytes(std::span(bytes.data(), got));
 }

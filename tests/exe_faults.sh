@@ -258,6 +258,10 @@ check "unreadable record: the legend is still printed" [ -n "$legend" ]
 chmod 644 "$home/.config/Ondrix/Ondrix.dat"
 HOME=$home ${run_as:-} "$dir/ondrix" --legend >/dev/null 2>"$work/readable.err"
 check "readable record: nothing is said" [ ! -s "$work/readable.err" ]
+chmod 000 "$home/.config/Ondrix"
+HOME=$home ${run_as:-} "$dir/ondrix" --legend >/dev/null 2>"$work/unsearchable.err"
+check "a folder that may not be looked into: the command line says so" grep -q "could not be read; the defaults are used" "$work/unsearchable.err"
+chmod 755 "$home/.config/Ondrix"
 run_as=""
 
 # Two copies at once: each writes a whole record, and the one that ends last decides.

@@ -25,7 +25,7 @@ private slots:
         QVERIFY(!std::filesystem::exists(folder.path() / "Ondrix.dat"));
     }
 
-    // However many ids a caller sends, the answer holds at most one a person.
+    // However many ids a caller sends, the answer holds no more than a list's most people.
     void answersAtMostOneMetaAPerson()
     {
         TempFolder folder;

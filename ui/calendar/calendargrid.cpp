@@ -60,10 +60,10 @@ void CalendarGrid::ShowYear(bool year)
     emit viewChanged();
 }
 
-void CalendarGrid::MoveCursor(DateSerial date)
+bool CalendarGrid::MoveCursor(DateSerial date)
 {
     if (date == cursor_ || !IsSupportedDate(date))
-        return;
+        return false;
     const bool sameView = YearOf(date) == YearOf(cursor_) && (year_ || MonthOf(date) == MonthOf(cursor_));
     const bool sameMonth = YearOf(date) == YearOf(cursor_) && MonthOf(date) == MonthOf(cursor_);
     cursor_ = date;
@@ -75,6 +75,7 @@ void CalendarGrid::MoveCursor(DateSerial date)
         emit viewChanged();
     emit cursorMoved(cursor_);
     TellCursor();
+    return true;
 }
 
 void CalendarGrid::TellCursor()
@@ -176,9 +177,7 @@ void CalendarGrid::keyPressEvent(QKeyEvent *event)
     // A key that cannot move the cursor (at the calendar's first or last day, or Home on the
     // first) tells the day again, so that it is not met with silence.
     const auto moveTo = [this](std::optional<DateSerial> date) {
-        if (date && *date != cursor_ && IsSupportedDate(*date))
-            MoveCursor(*date);
-        else
+        if (!date || !MoveCursor(*date))
             TellCursor();
     };
     const auto step = [&](DateUnit unit, int count) { moveTo(AddToDate(cursor_, unit, count)); };

@@ -30,7 +30,8 @@ public:
     void ShowYear(bool year);
     bool ShowsYear() const { return year_; }
     // Moves the cursor to the date (within the calendar), showing its month or year.
-    void MoveCursor(DateSerial date);
+    // False, and nothing changed, for the day the cursor is on or a day beyond the calendar.
+    bool MoveCursor(DateSerial date);
     DateSerial Cursor() const { return cursor_; }
 
     // The month the table of days gives: the shown one, or in the year the cursor's.

@@ -64,7 +64,6 @@ bool SoundPlayer::Play(Sweep sweep, QString *error, std::optional<SweepPlace> fr
     playing_ = true;
     place_.reset();
     playedFrame_ = firstFrame_;
-    looks_ = {};
     follower_.start();
     Follow();
     return true;
@@ -94,12 +93,8 @@ std::optional<SweepPlace> SoundPlayer::Place() const { return place_; }
 
 void SoundPlayer::Follow()
 {
-    // The output's count, worked out from what the sound server holds, now and then jumps a
-    // buffer ahead, or back to nothing, for one look: the middle of the last three looks passes
-    // such a jump by, and what was heard never goes back.
-    looks_ = {looks_[1], looks_[2], static_cast<std::size_t>(output_->PlayedFrames())};
-    const std::size_t middle = std::max(std::min(looks_[0], looks_[1]), std::min(std::max(looks_[0], looks_[1]), looks_[2]));
-    playedFrame_ = std::max(playedFrame_, firstFrame_ + middle);
+    // What was heard never goes back, whatever the count of a stream being lost says.
+    playedFrame_ = std::max(playedFrame_, firstFrame_ + static_cast<std::size_t>(output_->PlayedFrames()));
     if (!output_->IsPlaying()) {
         // Played to the end: the cursor rests on the last day, which the last look may have missed.
         // Short of the end, the output was lost, and the cursor stays on the last day heard.

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPluginLoader>
 #include <QTimer>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,7 +55,6 @@ private:
     std::optional<SweepPlace> place_;
     std::size_t firstFrame_ = 0;   // where in the sweep the output started
     std::size_t playedFrame_ = 0;  // how far it has been heard; never back, whatever the output says
-    std::array<std::size_t, 3> looks_{};  // the output's last three counts
     QTimer follower_;
     bool playing_ = false;
 };

@@ -210,10 +210,12 @@ void frmMain::LoadPeople()
                             .arg(file);
     // Told without holding up the start: the window is usable while the message shows. One box
     // at a time: a box still open says the latest.
-    if (auto *open = findChild<QMessageBox *>(QStringLiteral("peopleDamaged"))) {
-        open->setText(text);
-        return;
-    }
+    // A box closed but not yet deleted is passed by.
+    for (auto *open : findChildren<QMessageBox *>(QStringLiteral("peopleDamaged"), Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) {
+            open->setText(text);
+            return;
+        }
     auto *box = new QMessageBox(QMessageBox::Warning, tr("People"), text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("peopleDamaged"));
