@@ -56,6 +56,8 @@ struct SweepTone {
 struct SweepPlace {
     const BiorhythmCycle *cycle = nullptr;
     int dayIndex = 0;
+
+    bool operator==(const SweepPlace &) const = default;
 };
 
 struct Sweep {

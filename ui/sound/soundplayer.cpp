@@ -51,7 +51,7 @@ bool SoundPlayer::Play(Sweep sweep, QString *error, std::optional<SweepPlace> fr
     firstFrame_ = 0;
     if (from) {
         const auto tone = std::find_if(sweep_.tones.begin(), sweep_.tones.end(), [&](const SweepTone &t) {
-            return t.cycle == from->cycle && t.dayIndex == from->dayIndex;
+            return SweepPlace{t.cycle, t.dayIndex} == *from;
         });
         if (tone != sweep_.tones.end())
             firstFrame_ = tone->slotFrame;
@@ -102,19 +102,20 @@ void SoundPlayer::Follow()
             End(Ending::OutputLost);
             return;
         }
-        const SweepTone &last = sweep_.tones.back();
-        if (!place_ || place_->cycle != last.cycle || place_->dayIndex != last.dayIndex) {
-            place_ = SweepPlace{last.cycle, last.dayIndex};
-            emit dayReached(last.cycle, last.dayIndex);
-        }
+        Reach({sweep_.tones.back().cycle, sweep_.tones.back().dayIndex});
         End(Ending::PlayedOut);
         return;
     }
-    const auto place = sweep_.PlaceAt(playedFrame_);
-    if (place && (!place_ || place->cycle != place_->cycle || place->dayIndex != place_->dayIndex)) {
-        place_ = place;
-        emit dayReached(place->cycle, place->dayIndex);
-    }
+    if (const auto place = sweep_.PlaceAt(playedFrame_))
+        Reach(*place);
+}
+
+void SoundPlayer::Reach(SweepPlace place)
+{
+    if (place_ == place)
+        return;
+    place_ = place;
+    emit dayReached(place.cycle, place.dayIndex);
 }
 
 }  // namespace ondrix

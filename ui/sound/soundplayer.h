@@ -46,6 +46,8 @@ private:
     SoundOutput *Output(QString *error);
     void Follow();
     void End(Ending ending);
+    // The sound reached a day: told once for each day it comes to.
+    void Reach(SweepPlace place);
     void Halt();
 
     std::filesystem::path programFolder_;
