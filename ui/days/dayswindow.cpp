@@ -289,10 +289,8 @@ void DaysWindow::PrintTo(QPagedPaintDevice &printer) const
 
 void DaysWindow::Print()
 {
-    if (const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(this, windowTitle())) {
-        NamePrintJob(*printer, windowTitle());
+    if (const std::unique_ptr<QPagedPaintDevice> printer = ChoosePrinter(this, windowTitle()))
         PrintTo(*printer);
-    }
 }
 
 }  // namespace ondrix

@@ -12,17 +12,6 @@
 
 namespace ondrix {
 
-namespace {
-
-void ReadyPrinter(QPagedPaintDevice &printer, const QString &jobName, int resolution)
-{
-    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
-    if (VectorDevices *devices = LoadVectorDevices(nullptr))
-        devices->ReadyPrinter(printer, jobName, resolution);
-}
-
-}  // namespace
-
 std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
                                                  std::optional<QPageLayout::Orientation> orientation,
                                                  const std::optional<QPageSize> &pageSize)
@@ -39,13 +28,19 @@ std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString 
     }
     // The print dialog proposes its file from the job's name: given as a file's name may be (a
     // name's "/" would put it in a folder that is not there, a "<" made markup of the dialog's
-    // alert, two long names made a name the disk refuses).
-    return devices->ChoosePrinter(parent, QString::fromStdString(ShortFileNamePart(jobName.toStdString())), orientation, pageSize);
+    // alert, two long names made a name the disk refuses). The job chosen has its name as it is.
+    std::unique_ptr<QPagedPaintDevice> printer =
+        devices->ChoosePrinter(parent, QString::fromStdString(ShortFileNamePart(jobName.toStdString())), orientation, pageSize);
+    if (printer)
+        devices->ReadyPrinter(*printer, jobName, 0);
+    return printer;
 }
 
 bool PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const QString &jobName, int resolution)
 {
-    ReadyPrinter(printer, jobName, resolution);
+    // Without the plugin no QPrinter can have been made, so there is nothing to ready.
+    if (VectorDevices *devices = LoadVectorDevices(nullptr))
+        devices->ReadyPrinter(printer, jobName, resolution);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -59,8 +54,6 @@ void TellPrintFailed(QWidget *parent)
               QCoreApplication::translate("ondrix::ChartPrinting",
                                           "The page could not be printed: the printer or the file chosen could not be written."));
 }
-
-void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName) { ReadyPrinter(printer, jobName, 0); }
 
 bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobName)
 {

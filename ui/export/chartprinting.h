@@ -23,8 +23,6 @@ bool PrintChartTo(QPagedPaintDevice &printer, const ChartDrawing &chart, const Q
 // Says over parent that a page could not be printed.
 void TellPrintFailed(QWidget *parent);
 
-// Names the job on a printer that ChoosePrinter gave, for a page drawn otherwise.
-void NamePrintJob(QPagedPaintDevice &printer, const QString &jobName);
 
 // Asks for a printer, then prints; false when the user cancels or printing is not installed,
 // which the user is told over parent.
@@ -32,8 +30,8 @@ bool PrintChart(QWidget *parent, const ChartDrawing &chart, const QString &jobNa
 
 // The printer the user chooses over parent for a job of that name, offered with the page where
 // it is given; null when the user cancels or printing is not installed, which the user is told.
-// The dialog's file is proposed from the name as a file may be called: the job takes its name
-// as it is from PrintChartTo or NamePrintJob.
+// The dialog's file is proposed from the name as a file may be called; the printer returned
+// names the job as it is.
 std::unique_ptr<QPagedPaintDevice> ChoosePrinter(QWidget *parent, const QString &jobName,
                                                  std::optional<QPageLayout::Orientation> orientation = std::nullopt,
                                                  const std::optional<QPageSize> &pageSize = std::nullopt);
